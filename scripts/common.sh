@@ -1,0 +1,31 @@
+# Shared by the scripts: where the checkout is, installing what is missing, and progress lines.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$top"
+
+step() { printf '\033[1m== %s\033[0m\n' "$*" >&2; }
+
+# Installs the Debian packages of scripts/packages that are not there yet.
+install_packages() {
+    local missing=()
+    while read -r package; do
+        [ -n "$package" ] || continue
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done <"$top/scripts/packages"
+    [ ${#missing[@]} -eq 0 ] && return 0
+    step "installing ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds one preset, in parallel but leaving room for the machine.
+build_preset() {
+    local preset=$1
+    shift
+    step "building $preset"
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" "$@"
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
