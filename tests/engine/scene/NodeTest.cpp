@@ -16,6 +16,8 @@ struct Placement {
     Vec2 skew;
     Vec2 local;
     Vec2 world;
+
+    friend void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.what; }
 };
 
 class Transforms : public testing::TestWithParam<Placement> {};
