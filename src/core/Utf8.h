@@ -16,4 +16,7 @@ char32_t take(std::string_view& text);
 
 [[nodiscard]] std::size_t length(std::string_view text);
 
+/// Writes one character at the end of the text.
+void append(std::string& text, char32_t code);
+
 } // namespace vz::utf8
