@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
 #include <memory>
@@ -54,11 +55,15 @@ public:
         draw(list);
     }
 
+    /// Where touches and keys come in.
+    [[nodiscard]] Input& input() { return input_; }
+
     /// Timers that run whatever is shown.
     [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
     [[nodiscard]] Log& log() { return log_; }
 
 private:
+    friend class Input;
     friend class Node;
 
     struct Change {
@@ -77,6 +82,7 @@ private:
 
     Log& log_;
     Scheduler scheduler_;
+    Input input_{*this};
     Size designSize_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<std::unique_ptr<Scene>> stack_;

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NodeAgenda.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,11 +182,12 @@ void Node::unscheduleUpdate() {
 }
 
 bool Node::hasWork() const {
-    return updates_;
+    return updates_ || (agenda_ && !agenda_->actions.empty());
 }
 
 void Node::tick(double seconds) {
-    if (updates_) director_->log().guard([&] { update(seconds); });
+    if (agenda_ && !agenda_->actions.empty()) stepActions(seconds);
+    if (updates_ && onStage_) director_->log().guard([&] { update(seconds); });
 }
 
 void Node::joinDirector(Director* director) {

@@ -4,8 +4,12 @@
 #include "engine/base/Affine.h"
 #include "engine/base/Audience.h"
 #include "engine/base/Color.h"
+#include "engine/base/EventBus.h"
+#include "engine/input/Key.h"
+#include "engine/input/Touch.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,8 +18,12 @@
 
 namespace vz {
 
+class Action;
 class Director;
 class DrawList;
+
+/// Names an action or a timer of one node, to stop it early.
+using ActionId = std::uint32_t;
 
 /// A thing on the stage. A parent owns its children and draws them in z-order, equal z in the order they came.
 /// A removed node leaves the stage at once and is freed after the frame, so a handler may remove its own node.
@@ -98,6 +106,32 @@ public:
     [[nodiscard]] Rect boundingBox() const { return localTransform().bounds(Rect::of(contentSize_)); }
     [[nodiscard]] Rect worldBox() const { return worldTransform().bounds(Rect::of(contentSize_)); }
 
+    /// Starts an action on the node. It runs while the node is on stage, and ends with it.
+    ActionId run(std::unique_ptr<Action> action, int tag = -1);
+    void stop(ActionId action);
+    void stopByTag(int tag);
+    void stopAllActions();
+    [[nodiscard]] std::size_t actionCount() const;
+
+    /// Calls the handler once, the given seconds of stage time from now. A timer is an action of the node.
+    ActionId after(double seconds, std::function<void()> handler);
+    /// Calls the handler every given seconds of stage time, the first time one period from now.
+    ActionId every(double seconds, std::function<void()> handler);
+
+    /// Listeners that hear while the node is on stage and visible, and end with it.
+    void addTouchListener(TouchListener listener);
+    /// The handler returns whether it took the key, which then goes to no listener below.
+    void addKeyListener(std::function<bool(Key)> handler);
+
+    /// Subscribes to an event for as long as the node lives; it hears only while the node is on stage.
+    template <class Event, class Handler>
+    void listen(EventBus& bus, Handler handler) {
+        keep(bus.subscribe<Event>(std::move(handler), this));
+    }
+
+    /// Whether a point of the scene falls on the content rectangle.
+    [[nodiscard]] bool hits(Vec2 world) const { return Rect::of(contentSize_).contains(toLocal(world)); }
+
     /// Whether the node is in the shown scene: only then do its actions, timers and listeners run.
     [[nodiscard]] bool isOnStage() const override { return onStage_; }
     [[nodiscard]] std::vector<std::size_t> drawingOrder() const override;
@@ -128,6 +162,13 @@ protected:
 
 private:
     friend class Director;
+    friend class Input;
+    struct ActionSlot;
+    struct Agenda;
+
+    Agenda& agenda();
+    void keep(Subscription subscription);
+    void stepActions(double seconds);
 
     void adopt(std::unique_ptr<Node> child, int zOrder);
     void joinDirector(Director* director);
@@ -142,6 +183,8 @@ private:
     Director* director_ = nullptr;
     mutable std::vector<std::unique_ptr<Node>> children_;
     std::shared_ptr<Node*> liveness_;
+    /// Actions and listeners, made when the first comes.
+    std::unique_ptr<Agenda> agenda_;
     std::string name_;
     int tag_ = -1;
     int zOrder_ = 0;

@@ -1,4 +1,4 @@
-#include "Stage.h"
+#include "engine/scene/Stage.h"
 
 #include <gmock/gmock.h>
 

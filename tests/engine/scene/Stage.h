@@ -42,8 +42,9 @@ struct Stage : testing::Test {
     Log log;
     Director director{log};
     DrawList list;
+    std::size_t expectedErrors = 0;
 
-    void TearDown() override { EXPECT_EQ(log.errors(), std::vector<std::string>{}); }
+    void TearDown() override { EXPECT_EQ(log.errors().size(), expectedErrors) << testing::PrintToString(log.errors()); }
 
     template <class T = Scene>
     T& show() {
