@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Geometry.h"
+
+namespace vz {
+
+/// The platform's keyboard and input method, which the field being edited opens and closes. What the player types
+/// then comes as `input::Text`, `input::Composition` and `input::Edit` events.
+class TextInputMethod {
+public:
+    /// Tells where design points lie in the window, in SDL's window coordinates.
+    void setGeometry(Size designSize, Size windowSize) {
+        designSize_ = designSize;
+        windowSize_ = windowSize;
+    }
+
+    /// `field` is in design points; the input method shows what it composes, and its candidates, beside it.
+    void open(const Rect& field);
+    void close();
+    [[nodiscard]] bool isOpen() const { return open_; }
+
+private:
+    Size designSize_{640, 960};
+    Size windowSize_{640, 960};
+    bool open_ = false;
+};
+
+} // namespace vz
