@@ -60,14 +60,17 @@ std::optional<fs::path> Files::fullPath(std::string_view name) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
-    const auto path = fullPath(name);
+    auto bytes = contents(name);
+    if (!bytes) log_.reportMissing(std::string(name), exists(name) ? "cannot be read" : "not found");
+    return bytes;
+}
+
+std::optional<std::string> Files::contents(std::string_view name) const {
+    const auto path = find(name);
     if (!path) return std::nullopt;
     std::ifstream stream(*path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad() || !stream.is_open()) {
-        log_.reportMissing(path->string(), "cannot be read");
-        return std::nullopt;
-    }
+    if (!stream.is_open() || stream.bad()) return std::nullopt;
     return bytes;
 }
 

@@ -37,6 +37,9 @@ public:
     /// The whole file, or empty, logged, when it is missing or cannot be read.
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const;
 
+    /// As `read`, but quiet, and safe on any thread: for a worker that leaves the reporting to the main thread.
+    [[nodiscard]] std::optional<std::string> contents(std::string_view name) const;
+
     /// Where a file of that relative name goes in the writable folder; empty, logged, for a name that would leave it.
     [[nodiscard]] std::optional<std::filesystem::path> writablePath(std::string_view name) const;
 
