@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kit/Studio.h"
+
+#include <span>
+#include <string_view>
+
+namespace vz::art {
+
+struct Family {
+    std::string_view name;
+    void (*bake)(Studio&);
+};
+
+/// Every family, each baked on its own thread: a family shares nothing with another.
+[[nodiscard]] std::span<const Family> families();
+
+void bakeInterface(Studio& studio);
+void bakeInterfaceMarks(Studio& studio);
+void bakeResourceIcons(Studio& studio);
+void bakeEffectSounds(Studio& studio);
+void bakeAmbientSounds(Studio& studio);
+void bakeMusic(Studio& studio);
+
+} // namespace vz::art
