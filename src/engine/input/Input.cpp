@@ -80,12 +80,13 @@ void Input::follow(int id, Vec2 location, std::function<void(const Touch&)> Touc
     director_.applyChanges();
 }
 
-void Input::keyReleased(Key key) {
-    std::vector<std::pair<std::shared_ptr<Node*>, std::shared_ptr<std::function<bool(Key)>>>> present;
+template <class Listeners, class Call>
+void Input::offer(Listeners Node::Agenda::*kind, const Call& call) {
+    std::vector<std::pair<std::shared_ptr<Node*>, typename Listeners::value_type>> present;
     if (Scene* scene = director_.runningScene()) {
-        topmostFirst(*scene, [&present](Node& each) {
+        topmostFirst(*scene, [&present, kind](Node& each) {
             if (!each.agenda_) return;
-            const auto& listeners = each.agenda_->keyListeners;
+            const auto& listeners = (*each.agenda_).*kind;
             for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
                 present.emplace_back(each.liveness(), *listener);
             }
@@ -93,10 +94,18 @@ void Input::keyReleased(Key key) {
     }
     for (const auto& [node, listener] : present) {
         bool taken = false;
-        if (hears(node)) director_.log().guard([&] { taken = (*listener)(key); });
+        if (hears(node)) director_.log().guard([&] { taken = call(*listener); });
         if (taken) break;
     }
     director_.applyChanges();
+}
+
+void Input::keyReleased(Key key) {
+    offer(&Node::Agenda::keyListeners, [key](const auto& listener) { return listener(key); });
+}
+
+void Input::wheelTurned(Vec2 location, double steps) {
+    offer(&Node::Agenda::wheelListeners, [&](const auto& listener) { return listener(location, steps); });
 }
 
 } // namespace vz

@@ -2,6 +2,7 @@
 
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
 
 #include <map>
 #include <memory>
@@ -10,7 +11,6 @@
 namespace vz {
 
 class Director;
-class Node;
 
 /// Delivers touches and keys, in design points, to the listeners of the running scene. A dispatch goes to those
 /// that were on stage when it began, less those that have left meanwhile; changes to the scene stack that a handler
@@ -24,7 +24,9 @@ public:
     void touchEnded(int id, Vec2 location);
     /// The system took the finger away: the claimers hear `cancelled`.
     void touchCancelled(int id);
+    /// Offered topmost first until a listener takes it.
     void keyReleased(Key key);
+    void wheelTurned(Vec2 location, double steps);
 
     /// The number of fingers down.
     [[nodiscard]] std::size_t touchCount() const { return fingers_.size(); }
@@ -41,6 +43,9 @@ private:
 
     /// Collects the touch listeners of a visible subtree, topmost first.
     static void collect(Node& node, std::vector<Claim>& into);
+    /// Offers an event to the listeners of one kind, topmost first, until one takes it.
+    template <class Listeners, class Call>
+    void offer(Listeners Node::Agenda::*kind, const Call& call);
     void follow(int id, Vec2 location, std::function<void(const Touch&)> TouchListener::*handler, bool last);
 
     Director& director_;

@@ -116,6 +116,17 @@ void Director::freeBuried() {
     while (!graveyard_.empty()) std::exchange(graveyard_, {}).clear();
 }
 
+std::size_t Director::nodeCount() const {
+    const auto count = [](const auto& self, const Node& node) -> std::size_t {
+        std::size_t total = 1;
+        for (const auto& child : node.children()) total += self(self, *child);
+        return total;
+    };
+    std::size_t total = 0;
+    for (const auto& scene : stack_) total += count(count, *scene);
+    return total;
+}
+
 void Director::draw(DrawList& list) {
     list.begin(Rect::of(designSize_));
     if (Scene* shown = runningScene()) shown->visit(list, Affine{}, 1);

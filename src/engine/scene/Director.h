@@ -45,6 +45,8 @@ public:
     /// The scene on top, or null while the stack is empty.
     [[nodiscard]] Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     [[nodiscard]] std::size_t depth() const { return stack_.size(); }
+    /// The nodes of all the scenes in the stack, the scenes included.
+    [[nodiscard]] std::size_t nodeCount() const;
 
     /// Advances time: the global timers, then the timers, actions and updates of what is on stage.
     void tick(double seconds);

@@ -17,7 +17,6 @@ Node::~Node() {
 
 void Node::adopt(std::unique_ptr<Node> child, int zOrder) {
     Node& added = *child;
-    if (added.parent_) added.removeFromParent();
     added.parent_ = this;
     added.zOrder_ = zOrder;
     added.arrival_ = ++arrivals_;
@@ -198,7 +197,7 @@ void Node::joinDirector(Director* director) {
 void Node::enterStage() {
     onStage_ = true;
     if (hasWork() && !ticking_) director_->wake(*this);
-    onEnter();
+    director_->log().guard([this] { onEnter(); });
     // A handler may add or remove children meanwhile; those added have entered already, those removed must not.
     std::vector<Node*> entering;
     for (const auto& child : children()) entering.push_back(child.get());
@@ -214,7 +213,7 @@ void Node::exitStage() {
     for (Node* child : leaving) {
         if (child->parent_ == this && child->onStage_) child->exitStage();
     }
-    onExit();
+    director_->log().guard([this] { onExit(); });
 }
 
 } // namespace vz

@@ -122,6 +122,9 @@ public:
     void addTouchListener(TouchListener listener);
     /// The handler returns whether it took the key, which then goes to no listener below.
     void addKeyListener(std::function<bool(Key)> handler);
+    /// Hears the mouse wheel, turned at a point of the scene by steps (positive away from the player); returns
+    /// whether it took the turn.
+    void addWheelListener(std::function<bool(Vec2 location, double steps)> handler);
 
     /// Subscribes to an event for as long as the node lives; it hears only while the node is on stage.
     template <class Event, class Handler>

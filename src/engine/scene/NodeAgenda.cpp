@@ -81,6 +81,10 @@ void Node::addKeyListener(std::function<bool(Key)> handler) {
     agenda().keyListeners.push_back(std::make_shared<std::function<bool(Key)>>(std::move(handler)));
 }
 
+void Node::addWheelListener(std::function<bool(Vec2, double)> handler) {
+    agenda().wheelListeners.push_back(std::make_shared<std::function<bool(Vec2, double)>>(std::move(handler)));
+}
+
 void Node::keep(Subscription subscription) {
     agenda().subscriptions.push_back(std::move(subscription));
 }

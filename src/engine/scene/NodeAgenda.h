@@ -20,6 +20,7 @@ struct Node::Agenda {
     bool stepping = false;
     std::vector<std::shared_ptr<TouchListener>> touchListeners;
     std::vector<std::shared_ptr<std::function<bool(Key)>>> keyListeners;
+    std::vector<std::shared_ptr<std::function<bool(Vec2, double)>>> wheelListeners;
     std::vector<Subscription> subscriptions;
 };
 

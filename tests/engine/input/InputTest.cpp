@@ -130,6 +130,23 @@ TEST_F(Taps, AScreenMadeOrUncoveredDuringAKeyDispatchDoesNotHearIt) {
     EXPECT_THAT(keys, ElementsAre("next", "root"));
 }
 
+TEST_F(Taps, TheWheelGoesToTheTopmostListenerThatTakesIt) {
+    std::vector<std::string> turns;
+    const auto listener = [&](Node& node, std::string name) {
+        node.addWheelListener([&turns, &node, name](Vec2 at, double steps) {
+            turns.push_back(fmt::format("{} {}", name, steps));
+            return node.hits(at);
+        });
+    };
+    listener(pad("list", true), "list");
+    listener(pad("top", true, nullptr, 1), "top");
+    scene.find("top")->setPosition({0, 60});
+
+    input.wheelTurned({10, 10}, 2);
+    input.wheelTurned({10, 70}, -1);
+    EXPECT_THAT(turns, ElementsAre("top 2", "list 2", "top -1"));
+}
+
 TEST_F(Taps, AThrowingHandlerIsLoggedAndTheTouchGoesOn) {
     pad("below", true);
     scene.add().addTouchListener({.began = [](const Touch&) -> bool { throw std::runtime_error("began failed"); }});

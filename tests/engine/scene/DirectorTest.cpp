@@ -60,8 +60,11 @@ TEST_F(Stage, ARemovedNodeLeavesAtOnceAndIsFreedAfterTheFrame) {
     std::vector<std::string> diary;
     Scene& scene = show();
     auto& node = scene.addChild(std::make_unique<Witness>(diary, "node"));
+    node.add().add();
     const Handle<Witness> handle(node);
+    EXPECT_EQ(director.nodeCount(), 4U);
     node.removeFromParent();
+    EXPECT_EQ(director.nodeCount(), 1U);
     EXPECT_THAT(diary, ElementsAre("+node", "-node"));
     EXPECT_TRUE(scene.children().empty());
     EXPECT_EQ(handle.get(), &node);
