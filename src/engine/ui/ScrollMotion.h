@@ -26,6 +26,8 @@ public:
     [[nodiscard]] double zoom() const { return zoom_; }
     [[nodiscard]] Size viewSize() const { return view_; }
     [[nodiscard]] Size contentSize() const { return content_; }
+    /// Points a second, while gliding.
+    [[nodiscard]] Vec2 velocity() const { return velocity_; }
     [[nodiscard]] bool canZoom() const { return leastZoom_ < mostZoom_; }
     [[nodiscard]] bool isDragging() const { return state_ == State::dragging; }
     /// Gliding, animating or springing back: the offset will change without a finger.

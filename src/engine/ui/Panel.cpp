@@ -1,0 +1,39 @@
+#include "engine/ui/Panel.h"
+
+#include "engine/render/DrawList.h"
+
+namespace vz {
+namespace {
+
+/// The corners of the content rectangle as the DrawList wants them: lower left, lower right, upper right, upper left.
+void corners(const Affine& world, Size size, std::uint32_t color, Vertex (&into)[4]) {
+    const Vec2 points[] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 at = world.apply(points[corner]);
+        into[corner] = {static_cast<float>(at.x), static_cast<float>(at.y), 0, 0, color};
+    }
+}
+
+} // namespace
+
+void Panel::draw(DrawList& list, const Affine& world, double opacity) {
+    if (!fill_ || !isInView(list, world)) return;
+    Vertex quad[4];
+    corners(world, contentSize(), packPremultiplied(*fill_, opacity * fillOpacity_), quad);
+    list.quad({}, quad);
+}
+
+void Panel::visit(DrawList& list, const Affine& parentWorld, double parentOpacity) {
+    if (!clipping_ || !isVisible()) return Node::visit(list, parentWorld, parentOpacity);
+    const Affine world = parentWorld * localTransform();
+    // Nothing inside a clip that is out of the frame can show.
+    if (!isInView(list, world)) return;
+    Vertex mask[4];
+    corners(world, contentSize(), 0xFFFFFFFF, mask);
+    constexpr std::uint16_t indices[] = {0, 1, 2, 2, 3, 0};
+    list.pushClip(mask, indices);
+    Node::visit(list, parentWorld, parentOpacity);
+    list.popClip();
+}
+
+} // namespace vz
