@@ -23,6 +23,12 @@ ScrollMotion::Axes axesOf(Direction direction) {
 ScrollView::ScrollView() : container_(add<Node>()) {
     setClipping(true);
     scheduleUpdate();
+    // Swallows, so that a drag on a list in a popup does not reach the dim beneath; the rows above hear first.
+    addTouchListener({.began = [this](const Touch& touch) { return fingerDown(touch.id, touch.location); },
+                      .moved = [this](const Touch& touch) { fingerMoved(touch.id, touch.location); },
+                      .ended = [this](const Touch& touch) { fingerUp(touch.id); },
+                      .cancelled = [this](const Touch& touch) { fingerUp(touch.id); },
+                      .swallows = true});
 }
 
 void ScrollView::setDirection(Direction direction) {
@@ -110,7 +116,7 @@ void ScrollView::sync() {
 }
 
 bool ScrollView::fingerDown(int id, Vec2 world) {
-    if (!Rect::of(contentSize()).contains(toLocal(world))) return false;
+    if (!hits(world)) return false;
     followSize();
     const Vec2 point = toLocal(world);
     if (!fingers_[0]) {

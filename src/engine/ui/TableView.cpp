@@ -5,16 +5,22 @@
 namespace vz {
 
 void TableView::reload() {
-    for (const Shown& shown : shown_) spare_.push_back(shown.cell);
+    for (const Shown& shown : shown_) {
+        shown.cell->setVisible(false);
+        spare_.push_back(shown.cell);
+    }
     shown_.clear();
     const std::size_t count = source_.rowCount();
-    starts_.assign(1, 0);
-    starts_.reserve(count + 1);
-    for (std::size_t row = 0; row < count; ++row) starts_.push_back(starts_.back() + source_.rowSize(row));
+    std::vector<double> starts(1, 0);
+    starts.reserve(count + 1);
+    for (std::size_t row = 0; row < count; ++row) starts.push_back(starts.back() + source_.rowSize(row));
+    // No cell is placed while the container changes size, since the rows are measured against its top.
+    starts_.clear();
     const Size view = contentSize();
-    const double total = starts_.back();
+    const double total = starts.back();
     setInnerSize(direction() == Direction::vertical ? Size{view.width, std::max(total, view.height)}
                                                     : Size{std::max(total, view.width), view.height});
+    starts_ = std::move(starts);
     place();
 }
 

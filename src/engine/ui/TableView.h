@@ -11,15 +11,14 @@ namespace vz {
 /// they scroll, so a table of ten thousand rows makes no more cells than a screenful.
 class TableSource {
 public:
+    virtual ~TableSource() = default;
+
     [[nodiscard]] virtual std::size_t rowCount() const = 0;
     /// The height of a row in a vertical table, its width in a horizontal one.
     [[nodiscard]] virtual double rowSize(std::size_t row) const = 0;
     [[nodiscard]] virtual std::unique_ptr<Node> makeCell() = 0;
     /// Shows the row in a cell that may have shown another before.
     virtual void fillCell(Node& cell, std::size_t row) = 0;
-
-protected:
-    ~TableSource() = default;
 };
 
 /// Rows from a source, the first at the top (or the left), in cells that are reused as they scroll.
