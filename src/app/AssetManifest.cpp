@@ -1,0 +1,107 @@
+#include "app/AssetManifest.h"
+
+#include "app/Strings.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vz::assets {
+
+namespace {
+
+/// Reads the parts of a manifest or version file one after the other, skipping white space between them.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : rest_(text) {}
+
+    bool word(std::string_view word) {
+        skipBlanks();
+        if (!rest_.starts_with(word)) return false;
+        rest_.remove_prefix(word.size());
+        return true;
+    }
+
+    std::optional<std::string_view> quoted() {
+        if (!word("\"")) return std::nullopt;
+        const std::size_t end = rest_.find('"');
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view text = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        return text;
+    }
+
+    bool atEnd() {
+        skipBlanks();
+        return rest_.empty();
+    }
+
+private:
+    void skipBlanks() { rest_ = rest_.substr(std::min(rest_.size(), rest_.find_first_not_of(" \t\r\n"))); }
+
+    std::string_view rest_;
+};
+
+bool isTag(std::string_view tag) {
+    return tag.size() == 4 &&
+           std::ranges::all_of(tag, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
+std::optional<std::string> parseVersion(std::string_view text) {
+    Reader reader(text);
+    if (!reader.word("return")) return std::nullopt;
+    const auto version = reader.quoted();
+    if (!version || !reader.atEnd()) return std::nullopt;
+    return std::string(*version);
+}
+
+bool isSafePath(std::string_view path) {
+    if (!path.starts_with("res/") && !path.starts_with("src/")) return false;
+    const bool plain =
+        std::ranges::none_of(path, [](char c) { return c == '\\' || std::iscntrl(static_cast<unsigned char>(c)); });
+    if (!plain || path.ends_with('/') || path.find("//") != std::string_view::npos) return false;
+    return std::ranges::none_of(split(path, '/'), [](std::string_view part) { return part == ".." || part == "."; });
+}
+
+std::optional<Manifest> parseManifest(std::string_view text) {
+    Reader reader(text);
+    if (!reader.word("return") || !reader.word("{")) return std::nullopt;
+    Manifest manifest;
+    bool closed = reader.word("}");
+    while (!closed) {
+        if (!reader.word("[")) return std::nullopt;
+        const auto path = reader.quoted();
+        if (!path || !isSafePath(*path) || !reader.word("]") || !reader.word("=")) return std::nullopt;
+        const auto tag = reader.quoted();
+        if (!tag || !isTag(*tag)) return std::nullopt;
+        manifest.insert_or_assign(std::string(*path), std::string(*tag));
+        // Entries are separated by commas; one after the last is allowed.
+        const bool separated = reader.word(",");
+        closed = reader.word("}");
+        if (!separated && !closed) return std::nullopt;
+    }
+    if (!reader.atEnd()) return std::nullopt;
+    return manifest;
+}
+
+std::string fileKey(std::string_view path) {
+    std::string key(path);
+    for (char& c : key) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) > 127) c = '_';
+    }
+    return key;
+}
+
+std::string formatManifest(const Manifest& manifest) {
+    std::string text = "return {\n";
+    for (const auto& [path, tag] : manifest) text += "[\"" + path + "\"]=\"" + tag + "\",\n";
+    if (!manifest.empty()) text.erase(text.size() - 2, 1);
+    return text + "}\n";
+}
+
+std::string formatVersion(std::string_view version) {
+    return "return \"" + std::string(version) + "\"\n";
+}
+
+} // namespace vz::assets
