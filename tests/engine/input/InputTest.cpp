@@ -72,11 +72,13 @@ TEST_F(Taps, OnlyTheClaimersHearAFingerGoOnAndEachFingerOnItsOwn) {
     EXPECT_EQ(input.touchCount(), 0U);
 }
 
-TEST_F(Taps, ANodeRemovedDuringADispatchIsNotCalledAndHiddenNodesHearNothing) {
+TEST_F(Taps, AHandlerMayRemoveItsOwnNodeAndANodeRemovedDuringADispatchIsNotCalled) {
     Pad& below = pad("below", true);
     Node& top = scene.add();
     top.addTouchListener({.began = [&](const Touch&) {
         below.removeFromParent();
+        top.removeFromParent();
+        top.setName("still there until the frame ends");
         return false;
     }});
     pad("hidden", true, nullptr, 3).setVisible(false);
