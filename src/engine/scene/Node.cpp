@@ -129,6 +129,12 @@ Affine Node::worldTransform() const {
     return world;
 }
 
+bool Node::hits(Vec2 world) const {
+    const Affine transform = worldTransform();
+    if (transform.a * transform.d - transform.b * transform.c == 0) return false;
+    return Rect::of(contentSize_).contains(transform.inverse().apply(world));
+}
+
 std::vector<std::size_t> Node::drawingOrder() const {
     // Each level is 2 i + 1 for the i-th child; a node's own turn, an even number, falls between the children
     // below it and those above, since children of negative z are drawn first.

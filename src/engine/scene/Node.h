@@ -132,14 +132,17 @@ public:
         keep(bus.subscribe<Event>(std::move(handler), this));
     }
 
-    /// Whether a point of the scene falls on the content rectangle.
-    [[nodiscard]] bool hits(Vec2 world) const { return Rect::of(contentSize_).contains(toLocal(world)); }
+    /// Whether a point of the scene falls on the content rectangle; never while the node is scaled to nothing.
+    [[nodiscard]] bool hits(Vec2 world) const;
 
     /// Whether the node is in the shown scene: only then do its actions, timers and listeners run.
     [[nodiscard]] bool isOnStage() const override { return onStage_; }
     [[nodiscard]] std::vector<std::size_t> drawingOrder() const override;
     /// The director of the scene the node belongs to, shown or not; null before it joins one.
     [[nodiscard]] Director* director() const { return director_; }
+
+    /// Draws the node and its children; a node that changes how its children are drawn (a clip) overrides it.
+    virtual void visit(DrawList& list, const Affine& parentWorld, double parentOpacity);
 
     /// Goes null when the node is freed. Handles are made by `Handle`.
     [[nodiscard]] const std::shared_ptr<Node*>& liveness();
@@ -151,9 +154,6 @@ protected:
 
     /// Writes what the node itself shows. `world` maps the content's space to the scene's.
     virtual void draw(DrawList& list, const Affine& world, double opacity);
-
-    /// Draws the node and its children; a node that changes how its children are drawn (a clip) overrides it.
-    virtual void visit(DrawList& list, const Affine& parentWorld, double parentOpacity);
 
     /// Whether the content rectangle, so placed, can be seen in the frame; a drawable skips its geometry if not.
     [[nodiscard]] bool isInView(const DrawList& list, const Affine& world) const;

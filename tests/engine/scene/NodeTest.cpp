@@ -71,6 +71,19 @@ TEST_F(Stage, ChildrenDrawInZOrderThenInOrderOfArrivalAroundTheirParent) {
     EXPECT_LT(parent.find("d")->drawingOrder(), parent.find("c")->drawingOrder());
 }
 
+TEST(Node, AHitCountsTheEdgesAndFollowsTheTransformButNeverANodeScaledToNothing) {
+    Node parent;
+    parent.setPosition({100, 100});
+    Node& node = parent.add();
+    node.setContentSize({20, 10});
+    node.setRotation(90);
+    EXPECT_TRUE(node.hits({100, 100}));
+    EXPECT_TRUE(node.hits({110, 80}));
+    EXPECT_FALSE(node.hits({110, 120}));
+    node.setScale(0);
+    EXPECT_FALSE(node.hits({100, 100}));
+}
+
 TEST(Node, FindsByNameAndByPathNearestFirst) {
     Node root;
     Node& panel = root.add();
