@@ -29,6 +29,11 @@ ScrollView::ScrollView() : container_(add<Node>()) {
                       .ended = [this](const Touch& touch) { fingerUp(touch.id); },
                       .cancelled = [this](const Touch& touch) { fingerUp(touch.id); },
                       .swallows = true});
+    addWheelListener([this](Vec2 location, double steps) {
+        if (!hits(location)) return false;
+        wheel(location, steps);
+        return true;
+    });
 }
 
 void ScrollView::setDirection(Direction direction) {
