@@ -16,13 +16,17 @@ function(vazeroz_add_folders)
     endforeach()
 endfunction()
 
-# vazeroz_library(<name> [HOT] [USES <library>...] [HIDES <library>...])
-# Makes one library of the sources in and below the current folder, less a main.cpp. USES names what its headers need,
-# HIDES what only its sources do. HOT code runs in every frame or for every byte, and is optimised in debug builds too.
+# vazeroz_library(<name> [HOT] [USES <library>...] [HIDES <library>...] [SKIP <folder>...])
+# Makes one library of the sources in and below the current folder, less a main.cpp and the SKIP folders, which
+# build libraries of their own. USES names what its headers need, HIDES what only its sources do. HOT code runs in
+# every frame or for every byte, and is optimised in debug builds too.
 function(vazeroz_library name)
-    cmake_parse_arguments(ARG "HOT" "" "USES;HIDES" ${ARGN})
+    cmake_parse_arguments(ARG "HOT" "" "USES;HIDES;SKIP" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(folder IN LISTS ARG_SKIP)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC checks ${ARG_USES} PRIVATE ${ARG_HIDES})
     if(ARG_HOT)

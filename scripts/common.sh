@@ -6,13 +6,15 @@ cd "$top"
 
 step() { printf '\033[1m== %s\033[0m\n' "$*" >&2; }
 
-# Installs the Debian packages of scripts/packages that are not there yet.
+# Installs the Debian packages of the named lists (scripts/packages by default) that are not there yet.
 install_packages() {
-    local missing=()
-    while read -r package; do
-        [ -n "$package" ] || continue
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-    done <"$top/scripts/packages"
+    local missing=() list
+    for list in "${@:-packages}"; do
+        while read -r package; do
+            [ -n "$package" ] || continue
+            dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+        done <"$top/scripts/$list"
+    done
     [ ${#missing[@]} -eq 0 ] && return 0
     step "installing ${missing[*]}"
     local sudo=()
