@@ -92,9 +92,9 @@ void Input::offer(Listeners Node::Agenda::*kind, const Call& call) {
             }
         });
     }
-    for (const auto& [node, listener] : present) {
+    for (const auto& entry : present) {
         bool taken = false;
-        if (hears(node)) director_.log().guard([&] { taken = call(*listener); });
+        if (hears(entry.first)) director_.log().guard([&] { taken = call(*entry.second); });
         if (taken) break;
     }
     director_.applyChanges();
