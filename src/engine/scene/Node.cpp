@@ -172,7 +172,14 @@ void Node::visit(DrawList& list, const Affine& parentWorld, double parentOpacity
 }
 
 bool Node::isInView(const DrawList& list, const Affine& world) const {
-    return world.bounds(Rect::of(contentSize_)).intersects(list.visible());
+    // The upright box round the placed rectangle: its centre, and half its size from the columns of the transform.
+    const Vec2 half = contentSize_.center();
+    const Vec2 middle = world.apply(half);
+    const double reachX = std::abs(world.a) * half.x + std::abs(world.c) * half.y;
+    const double reachY = std::abs(world.b) * half.x + std::abs(world.d) * half.y;
+    const Rect& view = list.visible();
+    return middle.x + reachX >= view.x && middle.x - reachX <= view.right() && middle.y + reachY >= view.y &&
+           middle.y - reachY <= view.top();
 }
 
 void Node::update(double) {}

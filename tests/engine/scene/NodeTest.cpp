@@ -99,17 +99,30 @@ TEST(Node, FindsByNameAndByPathNearestFirst) {
     EXPECT_EQ(root.find("panel/missing"), nullptr);
 }
 
-TEST_F(Stage, OpacityCascadesAndOffScreenNodesAreNotSubmitted) {
+TEST_F(Stage, OpacityCascadesAndOnlyWhatReachesTheScreenIsSubmitted) {
+    std::vector<std::string> drawn;
     Scene& scene = show();
-    auto& parent = scene.addChild(std::make_unique<Block>());
+    auto& parent = scene.addChild(std::make_unique<Block>(&drawn));
+    parent.setName("parent");
     parent.setOpacity(0.5);
-    auto& child = parent.addChild(std::make_unique<Block>());
+    auto& child = parent.addChild(std::make_unique<Block>(&drawn));
+    child.setName("child");
     child.setOpacity(0.5);
-    parent.addChild(std::make_unique<Block>()).setPosition({-50, 0});
-    EXPECT_DOUBLE_EQ(child.displayedOpacity(), 0.25);
+    const auto block = [&](std::string name, Vec2 position, double rotation) {
+        auto& added = scene.addChild(std::make_unique<Block>(&drawn));
+        added.setName(std::move(name));
+        added.setPosition(position);
+        added.setRotation(rotation);
+    };
+    block("outside", {-10.5, 100}, 0);
+    block("across the edge", {-5, 100}, 0);
+    block("turned into view", {-8, 100}, 45);
+    block("turned out of view", {-8, 100}, -135);
+    block("above the top", {0, director.designSize().height + 1}, 0);
 
     director.frame(0, list);
-    ASSERT_EQ(list.vertices().size(), 8U);
+    EXPECT_THAT(drawn, ElementsAre("parent", "child", "across the edge", "turned into view"));
+    EXPECT_DOUBLE_EQ(child.displayedOpacity(), 0.25);
     EXPECT_EQ(list.vertices()[4].color >> 24, packPremultiplied(WHITE, 0.25) >> 24);
 }
 
