@@ -3,8 +3,10 @@
 #include "engine/platform/TemporaryFile.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -165,6 +167,29 @@ void HttpClient::finish(Transfer& transfer, HttpResponse::Failure failure) {
         response.failure = HttpResponse::Failure::unwritable;
     }
     transfer.file.reset();
+}
+
+std::string HttpClient::encodeForm(std::initializer_list<FormField> fields) {
+    std::string body;
+    const auto encode = [&body](std::string_view text) {
+        for (const char character : text) {
+            const auto byte = static_cast<unsigned char>(character);
+            if (std::isalnum(byte) || character == '-' || character == '.' || character == '_' || character == '*') {
+                body += character;
+            } else if (character == ' ') {
+                body += '+';
+            } else {
+                body += fmt::format("%{:02X}", byte);
+            }
+        }
+    };
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        encode(name);
+        body += '=';
+        encode(value);
+    }
+    return body;
 }
 
 void HttpClient::wait(int milliseconds) {

@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vz {
@@ -27,8 +30,13 @@ public:
 
     Subscription get(const std::string& url, Handler handler, HttpLimits limits = {});
 
+    using FormField = std::pair<std::string_view, std::string_view>;
+
     /// Sends `form`, already encoded, as an "application/x-www-form-urlencoded" body.
     Subscription post(const std::string& url, std::string form, Handler handler, HttpLimits limits = {});
+
+    /// Encodes names and values as such a body: "method=User.login&data=%7B%7D".
+    [[nodiscard]] static std::string encodeForm(std::initializer_list<FormField> fields);
 
     /// Saves the body of a 200 answer as `target`, whole or not at all, making its folders.
     Subscription download(const std::string& url, const std::filesystem::path& target, Handler handler,

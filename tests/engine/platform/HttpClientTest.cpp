@@ -26,7 +26,9 @@ public:
             answer.set_content(std::string(5000, 'x'), "text/plain");
         });
         server_.Post("/echo", [](const httplib::Request& request, httplib::Response& answer) {
-            answer.set_content(request.get_header_value("Content-Type") + " " + request.body, "text/plain");
+            answer.set_content(request.get_header_value("Content-Type") + " " + request.get_param_value("method") +
+                                   " " + request.get_param_value("data"),
+                               "text/plain");
         });
         server_.Get("/held", [this](const httplib::Request&, httplib::Response& answer) {
             std::unique_lock lock(mutex_);
@@ -86,7 +88,9 @@ TEST_F(HttpClientTest, AnswersComeToTheHandlerOnUpdate) {
     const auto keep = [&answers](const HttpResponse& answer) { answers.push_back(answer); };
     auto hello = client.get(server.url("/hello"), keep);
     auto missing = client.get(server.url("/missing"), keep);
-    auto echo = client.post(server.url("/echo"), "method=User.login&data=%7B%7D", keep);
+    const std::string data = R"({"pid": "a b&c=d", "name": "Kapitän"})";
+    auto echo =
+        client.post(server.url("/echo"), HttpClient::encodeForm({{"method", "User.login"}, {"data", data}}), keep);
     EXPECT_TRUE(answers.empty());
     settle();
     ASSERT_EQ(answers.size(), 3U);
@@ -95,7 +99,7 @@ TEST_F(HttpClientTest, AnswersComeToTheHandlerOnUpdate) {
     EXPECT_FALSE(answers[0].ok());
     EXPECT_EQ(answers[1].body, "ahoy");
     EXPECT_TRUE(answers[1].ok());
-    EXPECT_EQ(answers[2].body, "application/x-www-form-urlencoded method=User.login&data=%7B%7D");
+    EXPECT_EQ(answers[2].body, "application/x-www-form-urlencoded User.login " + data);
     EXPECT_TRUE(log.errors().empty());
 }
 
