@@ -22,12 +22,12 @@ std::optional<PlatformInput> keyOf(SDL_Keycode code, bool released) {
     // Editing acts as the key goes down, and again as it repeats.
     if (released) return std::nullopt;
     switch (code) {
-    case SDLK_BACKSPACE: return Edit{Edit::Kind::eraseBackward};
-    case SDLK_DELETE: return Edit{Edit::Kind::eraseForward};
-    case SDLK_LEFT: return Edit{Edit::Kind::left};
-    case SDLK_RIGHT: return Edit{Edit::Kind::right};
-    case SDLK_HOME: return Edit{Edit::Kind::start};
-    case SDLK_END: return Edit{Edit::Kind::end};
+    case SDLK_BACKSPACE: return Edit{EditKey::backspace};
+    case SDLK_DELETE: return Edit{EditKey::deleteForward};
+    case SDLK_LEFT: return Edit{EditKey::left};
+    case SDLK_RIGHT: return Edit{EditKey::right};
+    case SDLK_HOME: return Edit{EditKey::home};
+    case SDLK_END: return Edit{EditKey::end};
     default: return std::nullopt;
     }
 }

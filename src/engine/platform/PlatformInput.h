@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "engine/input/Key.h"
+#include "engine/ui/TextInput.h"
 
 #include <cstdint>
 #include <string>
@@ -32,10 +33,10 @@ struct KeyPress {
     Key key = Key::back;
 };
 
-/// A key that edits the text of the field being edited.
+/// A key that edits the text of the field being edited. The return key comes as a `KeyPress`, since it also
+/// plays the game while no field is being edited.
 struct Edit {
-    enum class Kind { eraseBackward, eraseForward, left, right, start, end };
-    Kind kind = Kind::eraseBackward;
+    EditKey key = EditKey::backspace;
 };
 
 /// Text to insert where the caret is: typed, committed by an input method, or pasted.

@@ -4,8 +4,8 @@
 
 namespace vz {
 
-/// The platform's keyboard and input method, which the field being edited opens and closes. What the player types
-/// then comes as `input::Text`, `input::Composition` and `input::Edit` events.
+/// The platform's keyboard and input method, open while a field is being edited. What the player types then comes
+/// as `input::Text`, `input::Composition` and `input::Edit`.
 class TextInputMethod {
 public:
     /// Tells where design points lie in the window, in SDL's window coordinates.

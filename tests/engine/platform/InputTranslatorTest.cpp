@@ -114,8 +114,8 @@ TEST_F(InputTranslatorTest, EscapeIsTheBackKeyOnReleaseAndEditingKeysActAsTheyGo
     EXPECT_EQ(std::get<KeyPress>(*key(SDL_KEYUP, SDLK_ESCAPE)).key, Key::back);
     EXPECT_EQ(std::get<KeyPress>(*key(SDL_KEYUP, SDLK_AC_BACK)).key, Key::back);
     EXPECT_EQ(std::get<KeyPress>(*key(SDL_KEYUP, SDLK_RETURN)).key, Key::enter);
-    EXPECT_EQ(std::get<Edit>(*key(SDL_KEYDOWN, SDLK_BACKSPACE)).kind, Edit::Kind::eraseBackward);
-    EXPECT_EQ(std::get<Edit>(*key(SDL_KEYDOWN, SDLK_HOME)).kind, Edit::Kind::start);
+    EXPECT_EQ(std::get<Edit>(*key(SDL_KEYDOWN, SDLK_BACKSPACE)).key, EditKey::backspace);
+    EXPECT_EQ(std::get<Edit>(*key(SDL_KEYDOWN, SDLK_HOME)).key, EditKey::home);
     EXPECT_FALSE(key(SDL_KEYUP, SDLK_BACKSPACE));
     EXPECT_FALSE(key(SDL_KEYUP, SDLK_a));
 }
