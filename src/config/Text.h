@@ -123,6 +123,7 @@ enum class Text : int {
     lostPower = 13640,
     lostTroops = 13641,
     reconnect = 13670,
+    socialLoginFailed = 13672,
     castleLevel = 13677,
     systemTime = 13691,
     userId = 13692,
