@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace vz::art {
 namespace {
 
@@ -14,7 +16,8 @@ std::string slurp(const std::filesystem::path& path) {
 }
 
 std::filesystem::path bake(const std::string& family, const std::string& folder) {
-    const auto out = std::filesystem::temp_directory_path() / folder;
+    // The process id keeps two checkouts that test at once out of each other's way.
+    const auto out = std::filesystem::temp_directory_path() / (folder + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(out);
     const std::string command =
         std::string(VAZEROZ_BAKER) + " --names " + VAZEROZ_ART_NAMES + " --out " + out.string() + " --only " + family;
