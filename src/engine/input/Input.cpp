@@ -80,6 +80,21 @@ void Input::follow(int id, Vec2 location, std::function<void(const Touch&)> Touc
     director_.applyChanges();
 }
 
+void Input::release(const Node& node) {
+    std::vector<std::pair<Claim, Touch>> lost;
+    for (auto& [id, finger] : fingers_) {
+        std::erase_if(finger.claims, [&](const Claim& claim) {
+            if (*claim.node != &node) return false;
+            lost.emplace_back(claim, finger.touch);
+            return true;
+        });
+    }
+    for (const auto& entry : lost) {
+        const TouchListener& listener = *entry.first.listener;
+        if (listener.cancelled) director_.log().guard([&] { listener.cancelled(entry.second); });
+    }
+}
+
 template <class Listeners, class Call>
 void Input::offer(Listeners Node::Agenda::*kind, const Call& call) {
     std::vector<std::pair<std::shared_ptr<Node*>, typename Listeners::value_type>> present;

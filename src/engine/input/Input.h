@@ -28,6 +28,9 @@ public:
     void keyReleased(Key key);
     void wheelTurned(Vec2 location, double steps);
 
+    /// Takes back the fingers that a node leaving the stage holds: its listeners hear `cancelled` as it goes.
+    void release(const Node& node);
+
     /// The number of fingers down.
     [[nodiscard]] std::size_t touchCount() const { return fingers_.size(); }
 

@@ -18,7 +18,8 @@ struct Touch {
 };
 
 /// Hears touches one by one, topmost first by drawing order. Only a listener whose `began` claims a touch hears how
-/// that touch goes on; a claim by one that swallows keeps the touch from every listener below it.
+/// that touch goes on; a claim by one that swallows keeps the touch from every listener below it. A listener whose
+/// node leaves the stage while it holds a touch hears `cancelled` as it goes, so that nothing stays pressed.
 struct TouchListener {
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;

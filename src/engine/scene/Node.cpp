@@ -220,6 +220,7 @@ void Node::enterStage() {
 }
 
 void Node::exitStage() {
+    if (agenda_ && !agenda_->touchListeners.empty()) director_->input().release(*this);
     onStage_ = false;
     std::vector<Node*> leaving;
     for (const auto& child : children()) leaving.push_back(child.get());

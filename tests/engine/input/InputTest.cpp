@@ -109,6 +109,19 @@ TEST_F(Taps, AButtonThatClosesItsOwnScreenLeavesTheOneBelowUntouched) {
     director.tick(0);
 }
 
+TEST_F(Taps, ANodeThatLeavesTheStageWhileItHoldsAFingerHearsItCancelled) {
+    pad("held", true);
+    pad("kept", true).setPosition({200, 0});
+    input.touchBegan(1, {10, 10});
+    input.touchBegan(2, {210, 10});
+    scene.find("held")->removeFromParent();
+    director.push(std::make_unique<Scene>());
+    director.tick(0);
+    input.touchEnded(1, {10, 10});
+    input.touchEnded(2, {210, 10});
+    EXPECT_THAT(diary, ElementsAre("kept began", "held began", "kept began", "held cancelled", "kept cancelled"));
+}
+
 TEST_F(Taps, AScreenMadeOrUncoveredDuringAKeyDispatchDoesNotHearIt) {
     std::vector<std::string> keys;
     scene.addKeyListener([&](Key) {
