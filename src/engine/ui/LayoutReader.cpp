@@ -160,6 +160,18 @@ const LayoutReader::Theme& LayoutReader::theme() {
         const Json document = Parser(*theme_, readFile_).load(themePath_);
         theme_->values.readTheme(document);
         theme_->styles = document.value("styles", Json::object());
+        // Every style is checked now, so that a slip in one that few screens use shows at once.
+        for (const auto& [name, style] : theme_->styles.items()) {
+            WidgetSpec scratch;
+            try {
+                if (!style.is_object()) throw LayoutFault("must be an object");
+                for (const auto& [key, value] : style.items()) {
+                    if (key != "style") theme_->values.apply(key, value, scratch);
+                }
+            } catch (const LayoutFault& fault) {
+                throw LayoutFault("the style \"" + name + "\": " + fault.what());
+            }
+        }
     } catch (const LayoutFault& fault) {
         log_.reportMissing(themePath_, fault.what());
     }

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace vz {
 namespace {
 
@@ -105,6 +108,26 @@ TEST_F(LayoutReaderTest, ABadFileCostsOneLineThatNamesItAndWhere) {
     }
     EXPECT_EQ(reader({}).read("layout/None"), nullptr);
     EXPECT_THAT(lines, ElementsAre("layout/None.json: not found"));
+}
+
+TEST(ShippedLayouts, TheThemeAndEveryLayoutReadWithoutAWord) {
+    std::vector<std::string> lines;
+    Log log([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const std::filesystem::path res = SHIPPED_RES;
+    LayoutReader reader(log, [&](const std::string& path) -> std::optional<std::string> {
+        if (path == "layout/Probe.json") return R"({"kind": "Node"})";
+        std::ifstream file(res / path, std::ios::binary);
+        if (!file) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    });
+    EXPECT_NE(reader.read("layout/Probe"), nullptr);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(res / "layout")) {
+        const std::string path = std::filesystem::relative(entry.path(), res).generic_string();
+        if (entry.path().extension() == ".json" && path != "layout/theme.json") {
+            EXPECT_NE(reader.read(path), nullptr);
+        }
+    }
+    EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 } // namespace
