@@ -6,8 +6,11 @@ namespace vz::art {
 
 std::span<const Family> families() {
     static constexpr std::array table{
-        Family{"interface", bakeInterface},    Family{"icons", bakeResourceIcons}, Family{"sounds", bakeEffectSounds},
-        Family{"ambience", bakeAmbientSounds}, Family{"music", bakeMusic},
+        Family{"interface", bakeInterface}, Family{"icons", bakeResourceIcons},
+        Family{"sounds", bakeEffectSounds}, Family{"ambience", bakeAmbientSounds},
+        Family{"music", bakeMusic},         Family{"sea", bakeSea},
+        Family{"islands", bakeIslands},     Family{"castle", bakeMainBuilding},
+        Family{"barracks", bakeBarracks},   Family{"civic", bakeCivic},
     };
     return table;
 }

@@ -21,5 +21,10 @@ void bakeResourceIcons(Studio& studio);
 void bakeEffectSounds(Studio& studio);
 void bakeAmbientSounds(Studio& studio);
 void bakeMusic(Studio& studio);
+void bakeSea(Studio& studio);
+void bakeIslands(Studio& studio);
+void bakeMainBuilding(Studio& studio);
+void bakeBarracks(Studio& studio);
+void bakeCivic(Studio& studio);
 
 } // namespace vz::art

@@ -57,11 +57,17 @@ std::vector<const Solid*> order(const std::vector<const Solid*>& solids) {
 
 } // namespace
 
-IsoPainter::IsoPainter(Canvas& canvas, double originX, double originY, double scale)
+IsoPainter::IsoPainter(const Canvas& canvas, double originX, double originY, double scale)
     : canvas_(canvas), originX_(originX), originY_(originY), scale_(scale) {}
 
 std::pair<double, double> IsoPainter::project(Vec3 p) const {
     return {originX_ + (p.x - p.y) * scale_, originY_ + ((p.x + p.y) / 2 - p.z) * scale_};
+}
+
+Vec3 IsoPainter::unproject(double x, double y, double z) const {
+    const double across = (x - originX_) / scale_;
+    const double down = 2 * ((y - originY_) / scale_ + z);
+    return {(across + down) / 2, (down - across) / 2, z};
 }
 
 Colour IsoPainter::light(Colour base, Vec3 normal) {

@@ -10,13 +10,15 @@ namespace vz::art {
 class IsoPainter {
 public:
     /// `origin` is where the model's (0, 0, 0) lands on the canvas.
-    IsoPainter(Canvas& canvas, double originX, double originY, double scale = 1);
+    IsoPainter(const Canvas& canvas, double originX, double originY, double scale = 1);
 
     void draw(const Model& model);
     /// The shaded colour of a face with this outward normal.
     [[nodiscard]] static Colour light(Colour base, Vec3 normal);
 
     [[nodiscard]] std::pair<double, double> project(Vec3 p) const;
+    /// The model point at height z that lands on the canvas point (x, y).
+    [[nodiscard]] Vec3 unproject(double x, double y, double z = 0) const;
     /// How dark and soft the thrown shadow is; water takes a lighter one than grass.
     void setShadow(double opacity, int blur) {
         shadowOpacity_ = opacity;
@@ -28,7 +30,7 @@ private:
     void drawSolid(const Solid& solid);
     void path(const std::vector<Vec3>& points);
 
-    Canvas& canvas_;
+    const Canvas& canvas_;
     double originX_;
     double originY_;
     double scale_;

@@ -43,6 +43,10 @@ void Studio::picture(const std::string& name, const Canvas& canvas) {
     keep(name, canvas);
 }
 
+void Studio::preview(const std::string& label, Canvas canvas) {
+    if (keepContact_) previews_.emplace_back(label, std::move(canvas));
+}
+
 void Studio::sheet(const std::string& name, const SheetPacker& packer) {
     const std::string texture = name + ".png";
     const auto packed = packer.pack(std::filesystem::path(texture).filename().string());
@@ -84,6 +88,7 @@ void Studio::writeContact(const std::filesystem::path& folder) const {
     }
     std::filesystem::create_directories(folder);
     save(folder / (family_ + ".png"), sheet.png());
+    for (const auto& [label, picture] : previews_) save(folder / (family_ + " - " + label + ".png"), picture.png());
 }
 
 } // namespace vz::art

@@ -23,6 +23,8 @@ public:
     /// MP3 or Ogg Vorbis, by the name's ending; mono at the synthesiser's rate.
     void sound(const std::string& name, const Samples& samples);
     void text(const std::string& name, const std::string& content);
+    /// A picture for the contact folder only, at full size: how pieces look together, as the game lays them.
+    void preview(const std::string& label, Canvas canvas);
 
     [[nodiscard]] const std::string& family() const { return family_; }
     [[nodiscard]] const std::set<std::string>& written() const { return written_; }
@@ -40,6 +42,7 @@ private:
     std::set<std::string> written_;
     std::set<std::string> frames_;
     std::vector<std::pair<std::string, Canvas>> contact_;
+    std::vector<std::pair<std::string, Canvas>> previews_;
 };
 
 } // namespace vz::art

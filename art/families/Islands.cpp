@@ -1,0 +1,126 @@
+#include "families/Families.h"
+#include "kit/Icons.h"
+#include "kit/IsoPainter.h"
+#include "kit/Terrain.h"
+
+#include <array>
+
+// The castle islands. Their sizes follow from the points that the map puts on them: the nine building places
+// (measured from the picture's bottom left), the level plate at (435, 210), and for another's castle its main
+// building at (306, 110) under a ring of cloud centred at (330, 180).
+
+namespace vz::art {
+
+namespace {
+
+struct Place {
+    double x, y;
+};
+// The building places, as the map lays them out.
+constexpr std::array<Place, 9> places{
+    {{356, 260}, {475, 195}, {590, 137}, {232, 190}, {335, 155}, {470, 75}, {124, 130}, {227, 70}, {346, 10}}};
+
+// Trees and rocks round the rim, clear of the building places: on the sides and the front, never behind the
+// buildings at the top, where they would stand over them.
+void rim(const Canvas& c, const Shore& shore, double height, int count, std::uint64_t seed) {
+    Model m;
+    IsoPainter painter(c, 0, 0);
+    const auto points = shore.points(-24, height);
+    for (int i = 0; i < count; ++i) {
+        const auto [x, y] = points[(static_cast<std::size_t>(i) * 53 + seed * 11) % points.size()];
+        if (y < shore.cy - shore.halfHeight * 0.35) continue;
+        const Vec3 foot = painter.unproject(x, y);
+        if (i % 4 == 3)
+            terrain::rock(m, foot, 8 + i % 3 * 3, i * 23.0);
+        else if (i % 3 == 0)
+            terrain::broadleaf(m, foot, 34 + i % 4 * 5);
+        else
+            terrain::pine(m, foot, 38 + i % 5 * 6, 2 + i % 2);
+    }
+    painter.draw(m);
+}
+
+Canvas ownCastle() {
+    constexpr int w = 700, h = 350;
+    Canvas c(w, h);
+    const Shore shore{.cx = 350, .cy = h - 172, .halfWidth = 318, .halfHeight = 156, .roundness = 1.35, .seed = 5};
+    terrain::island(c, shore, 14);
+    terrain::meadow(c, shore, 14, 5);
+    // Lanes along the tile axes join each building to its neighbours, beneath everything that stands.
+    const auto at = [&](int slot) { return std::pair{places[slot].x, h - places[slot].y - 38}; };
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int slot = row * 3 + col;
+            if (col < 2) terrain::path(c, at(slot).first, at(slot).second, at(slot + 1).first, at(slot + 1).second, 13);
+            if (row < 2) terrain::path(c, at(slot).first, at(slot).second, at(slot + 3).first, at(slot + 3).second, 13);
+        }
+    rim(c, shore, 14, 40, 3);
+    return c;
+}
+
+Canvas otherCastle() {
+    constexpr int w = 660, h = 360;
+    Canvas c(w, h);
+    const Shore shore{.cx = 330, .cy = h - 166, .halfWidth = 316, .halfHeight = 152, .roundness = 1.4, .seed = 11};
+    terrain::island(c, shore, 14);
+    terrain::meadow(c, shore, 14, 11);
+    rim(c, shore, 14, 40, 8);
+    return c;
+}
+
+// A ring of cloud round another lord's island: the middle stays clear for the main building.
+Canvas cloud() {
+    constexpr int w = 680, h = 380;
+    Canvas c(w, h);
+    Canvas puffs(w, h);
+    Brush b(puffs);
+    const Shore ring{.cx = w / 2.0, .cy = h * 0.54, .halfWidth = 280, .halfHeight = 140, .roundness = 1.8, .seed = 4};
+    const auto points = ring.points();
+    for (std::size_t i = 0; i < points.size(); i += 6) {
+        const auto [x, y] = points[i];
+        const double r = 36 + static_cast<double>((i * 7) % 23);
+        b.circle(x, y, r)
+            .radial(x - r * 0.3, y - r * 0.4, r * 1.3, Colour::hex(0xffffff, 0.95), Colour::hex(0xd6e4ee, 0.9))
+            .end();
+    }
+    Canvas soft = puffs.silhouette(Colour::hex(0x6f8fa8, 0.45));
+    soft.blur(8);
+    c.paint(soft, 0, 10);
+    c.paint(puffs, 0, 0);
+    return c;
+}
+
+Canvas levelPlate() {
+    Canvas c(60, 44);
+    Brush b(c);
+    b.shadow([](Brush& s) { s.roundRect(4, 4, 52, 34, 8); }, 0, 2, 2, 0.4);
+    b.roundRect(4, 4, 52, 34, 8).vertical(4, palette::brassLight, 38, palette::brassDeep).end();
+    b.roundRect(7, 7, 46, 28, 6).vertical(7, palette::navyLight, 35, palette::navyDeep).end();
+    return c;
+}
+
+// The peace shield: a glowing heraldic shield that says the castle cannot be attacked.
+Canvas shield() {
+    Canvas c(96, 104);
+    Canvas glow(96, 104);
+    Brush g(glow);
+    g.ellipse(48, 52, 40, 44).fill(Colour::hex(0x8fe6ff, 0.8)).end();
+    glow.blur(8);
+    c.paint(glow, 0, 0);
+    Brush b(c);
+    icons::shield(b, 14, 12, 68, Colour::hex(0x3f8fd8), palette::white);
+    return c;
+}
+
+} // namespace
+
+void bakeIslands(Studio& studio) {
+    studio.picture("world/castle.png", ownCastle());
+    studio.picture("world/castle_other.png", otherCastle());
+    studio.picture("world/castle_cloud.png", cloud());
+    studio.picture("world/label_level_city.png", levelPlate());
+    studio.picture("world/label_level_bg.png", levelPlate());
+    studio.picture("world/shield.png", shield());
+}
+
+} // namespace vz::art
