@@ -1,8 +1,9 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/ImageFile.h"
+
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <fmt/format.h>
 
@@ -113,13 +114,7 @@ Image Window::capture() const {
 }
 
 bool Window::savePng(const std::string& path) const {
-    Image image = capture();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                              image.width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) return false;
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    return vz::savePng(capture(), path);
 }
 
 } // namespace vz
