@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/DriverAllocations.h"
 #include "engine/render/ImageFile.h"
 
 #include <GLES2/gl2.h>
@@ -13,6 +14,7 @@
 namespace vz {
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
+    const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display: {}", SDL_GetError());
         return nullptr;
@@ -57,9 +59,10 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
 }
 
 Window::~Window() {
+    // The video subsystem stays up for SDL_Quit at the end of the run: the GL driver keeps state in it.
+    const DriverAllocations driver;
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size Window::pixelSize() const {

@@ -11,8 +11,8 @@ struct SDL_Window;
 
 namespace vz {
 
-/// The one window and its OpenGL ES 2 context. Its size in design points is fixed when it opens; resizing keeps
-/// the portrait shape and only changes how many pixels a point covers.
+/// The one window and its OpenGL ES 2 context. Its shape is fixed when it opens: resizing keeps it, and only
+/// changes how many pixels the drawable has.
 class Window {
 public:
     struct Options {
@@ -28,12 +28,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// In design points.
-    [[nodiscard]] Size size() const { return size_; }
-    /// What the GL draws into, in pixels; larger than `size` on a HiDPI display or a grown window.
+    /// What the GL draws into, in pixels: more than the window's size in screen units on a HiDPI display. Pixels
+    /// over design points is the scale that text is rasterised at.
     [[nodiscard]] Size pixelSize() const;
-    /// Pixels per design point: text is rasterised at this many times its design size.
-    [[nodiscard]] double scale() const { return pixelSize().width / size_.width; }
 
     /// SDL's id of the window, which its events carry.
     [[nodiscard]] std::uint32_t id() const;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DriverAllocations.h"
+
 #include <GLES2/gl2.h>
 
 #include <array>
@@ -94,6 +96,7 @@ void Renderer::render(const DrawList& list, Size pixelSize) {
     for (const DrawList::Batch& batch : list.batches()) {
         applyState(batch);
         pointAttributes(batch.firstVertex);
+        const DriverAllocations driver;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
         ++drawCalls_;
