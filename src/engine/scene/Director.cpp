@@ -96,6 +96,8 @@ void Director::bury(std::unique_ptr<Node> node) {
 void Director::tick(double seconds) {
     applyChanges();
     scheduler_.advance(seconds);
+    // What the global timers' handlers asked for (an answer that closes its screen) shows before the nodes move.
+    applyChanges();
     // Nodes woken meanwhile lie beyond `count`, and begin with the next frame.
     for (std::size_t index = 0, count = ticking_.size(); index < count; ++index) {
         Node* node = *ticking_[index];

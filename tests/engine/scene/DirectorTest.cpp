@@ -56,6 +56,18 @@ TEST_F(Stage, AScreenClosesItselfOnceAndOneClosedBeforeItIsShownNeverAppears) {
     EXPECT_THAT(diary, ElementsAre("+root", "-root", "+popup", "-popup", "+root"));
 }
 
+TEST_F(Stage, AScreenClosedByAGlobalTimerRunsNoneOfItsOwnInThatFrame) {
+    show();
+    Scene& popup = director.push(std::make_unique<Scene>());
+    director.tick(0);
+    int fired = 0;
+    popup.after(1, [&] { ++fired; });
+    const Subscription closing = director.scheduler().after(1, [&] { popup.close(); });
+    director.tick(1);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(director.depth(), 1U);
+}
+
 TEST_F(Stage, ARemovedNodeLeavesAtOnceAndIsFreedAfterTheFrame) {
     std::vector<std::string> diary;
     Scene& scene = show();
