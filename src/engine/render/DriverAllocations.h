@@ -18,7 +18,9 @@ public:
         __lsan_enable();
     }
 #else
-    DriverAllocations() = default;
+    // Not trivial, so that a scope of one is no unused variable.
+    DriverAllocations() {}  // NOLINT(modernize-use-equals-default)
+    ~DriverAllocations() {} // NOLINT(modernize-use-equals-default)
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
