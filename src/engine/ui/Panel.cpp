@@ -16,6 +16,14 @@ void corners(const Affine& world, Size size, std::uint32_t color, Vertex (&into)
 
 } // namespace
 
+bool Panel::isClippedAway(const Node& node, Vec2 world) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        const auto* panel = dynamic_cast<const Panel*>(above);
+        if (panel && panel->clipping_ && !panel->hits(world)) return true;
+    }
+    return false;
+}
+
 void Panel::draw(DrawList& list, const Affine& world, double opacity) {
     if (!fill_ || !isInView(list, world)) return;
     Vertex quad[4];

@@ -19,6 +19,10 @@ public:
     void setClipping(bool clipping) { clipping_ = clipping; }
     [[nodiscard]] bool isClipping() const { return clipping_; }
 
+    /// Whether a point of the scene falls where a clipping panel above the node hides it, as on a row scrolled
+    /// half out of its list. Such a point must not press the node.
+    [[nodiscard]] static bool isClippedAway(const Node& node, Vec2 world);
+
 protected:
     void draw(DrawList& list, const Affine& world, double opacity) override;
     void visit(DrawList& list, const Affine& parentWorld, double parentOpacity) override;

@@ -1,6 +1,6 @@
 #include "engine/ui/Press.h"
 
-#include "engine/scene/Node.h"
+#include "engine/ui/Panel.h"
 
 namespace vz {
 
@@ -25,7 +25,7 @@ TouchListener Press::listener() {
 bool Press::began(const Touch& touch) {
     if (finger_ || (handlers_.enabled && !handlers_.enabled())) return false;
     if (rules_.clip && !rules_.clip->contains(touch.location)) return false;
-    if (!node_.hits(touch.location)) return false;
+    if (!node_.hits(touch.location) || Panel::isClippedAway(node_, touch.location)) return false;
     finger_ = touch.id;
     spoilt_ = false;
     show(true);

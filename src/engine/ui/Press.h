@@ -16,7 +16,8 @@ struct PressRules {
     /// A finger that strays further than this from where it came down cancels the press for the rest of the touch.
     /// Without a limit, leaving the node cancels it and coming back arms it again.
     std::optional<double> moveLimit;
-    /// A touch that comes down outside this rectangle of the scene is refused, such as the visible part of a list.
+    /// A touch that comes down outside this rectangle of the scene is refused. Clipping panels above the node,
+    /// such as a list's view, refuse what they hide without it.
     std::optional<Rect> clip;
     /// A press that is taken keeps the touch from the nodes beneath.
     bool swallows = true;

@@ -1,12 +1,14 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/ui/Panel.h"
+
 namespace vz {
 
 TextField::TextField(TextFocus& focus) : focus_(focus) {
     // Does not swallow a tap elsewhere, which only ends the editing on its way to what it falls on.
     addTouchListener({.began =
                           [this](const Touch& touch) {
-                              if (hits(touch.location)) return true;
+                              if (hits(touch.location) && !Panel::isClippedAway(*this, touch.location)) return true;
                               stopEditing();
                               return false;
                           },

@@ -1,5 +1,7 @@
 #include "engine/ui/Press.h"
 
+#include "engine/ui/Panel.h"
+
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 
@@ -82,6 +84,20 @@ TEST_F(Pressing, DisabledHiddenOrClippedNodesRefuseTheTouch) {
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(looks.empty());
     touch({{150, 120}});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pressing, APartThatAClippingPanelHidesIsNotPressed) {
+    auto& view = scene.add<Panel>();
+    view.setContentSize({400, 150});
+    view.setClipping(true);
+    Node& row = view.add<Node>();
+    row.setContentSize({100, 100});
+    row.setPosition({100, 100});
+    Press::attach(row, {}, {.clicked = [this] { ++clicks; }});
+    touch({{150, 160}});
+    EXPECT_EQ(clicks, 0);
+    touch({{150, 140}});
     EXPECT_EQ(clicks, 1);
 }
 
