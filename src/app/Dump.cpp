@@ -51,10 +51,15 @@ std::vector<Entry> entriesOf(const nlohmann::json& value) {
     return entries;
 }
 
+/// Values that log a player in are not written out.
+bool isSecret(const std::string& key) {
+    return key == "\"pid\"" || key == "\"key\"";
+}
+
 void list(std::vector<std::string>& lines, const std::string& prefix, const std::string& key,
           const std::string& alignment, const nlohmann::json& value, int level, int depth) {
     if (!value.is_structured()) {
-        lines.push_back(prefix + key + alignment + " = " + shown(value));
+        lines.push_back(prefix + key + alignment + " = " + (isSecret(key) ? "\"***\"" : shown(value)));
         return;
     }
     if (level > depth) {

@@ -29,5 +29,11 @@ TEST(Dump, NumericKeysSortByValueAndDeepRecordsAreCutOff) {
     EXPECT_THAT(lines, testing::Contains(EndsWith(R"("c" = *MAX NESTING*)")));
 }
 
+TEST(Dump, KeepsWhatLogsAPlayerInOutOfTheLog) {
+    const auto lines = listing(nlohmann::json::parse(R"({"pid": "9774d56d682e549c", "key": "s3cret", "uid": 7})"), "a");
+    EXPECT_THAT(std::vector(lines.begin() + 2, lines.end() - 1),
+                ElementsAre(R"(-     "key" = "***")", R"(-     "pid" = "***")", R"(-     "uid" = 7)"));
+}
+
 } // namespace
 } // namespace vz
