@@ -7,6 +7,8 @@
 namespace vz {
 
 void TextInputMethod::open(const Rect& field) {
+    if (open_ && field == field_) return;
+    field_ = field;
     const double scaleX = windowSize_.width / designSize_.width;
     const double scaleY = windowSize_.height / designSize_.height;
     SDL_Rect area{static_cast<int>(std::lround(field.x * scaleX)),

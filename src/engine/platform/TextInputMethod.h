@@ -12,6 +12,8 @@ public:
     void setGeometry(Size designSize, Size windowSize) {
         designSize_ = designSize;
         windowSize_ = windowSize;
+        // The field stands elsewhere in the window now.
+        field_ = {};
     }
 
     /// `field` is in design points; the input method shows what it composes, and its candidates, beside it.
@@ -23,6 +25,8 @@ private:
     Size designSize_{640, 960};
     Size windowSize_{640, 960};
     bool open_ = false;
+    /// Where the input method was last told the field is.
+    Rect field_;
 };
 
 } // namespace vz

@@ -1,0 +1,162 @@
+#include "engine/Engine.h"
+
+#include "engine/effect/AnimationCache.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/TextInputMethod.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TextFocus.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace vz {
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+} // namespace
+
+std::unique_ptr<Engine> Engine::create(Log& log, const Options& options, std::string& error) {
+    std::unique_ptr<Engine> engine(new Engine(log));
+    engine->window_ = Window::open(options.window, error);
+    if (!engine->window_) return nullptr;
+    // Desktop SDL starts with text input on; the keyboard and input method wait for a field to be edited.
+    SDL_StopTextInput();
+
+    engine->files_ = std::make_unique<Files>(log, options.packaged, options.writable);
+    const FileReader read = [&files = *engine->files_](const std::string& path) { return files.contents(path); };
+    engine->renderer_ = Renderer::create(log, read, error);
+    if (!engine->renderer_) return nullptr;
+    engine->store_ = std::make_unique<KeyValueStore>(log, engine->files_->writableFolder() / "values.json");
+    engine->http_ = std::make_unique<HttpClient>(log);
+    engine->audio_ = std::make_unique<Audio>(log, *engine->files_);
+    engine->textures_ = std::make_unique<TextureCache>(log, read);
+    engine->spriteFrames_ = std::make_unique<SpriteFrameCache>(log, read, *engine->textures_);
+    engine->animations_ = std::make_unique<AnimationCache>();
+    engine->textFocus_ = std::make_unique<TextFocus>();
+    engine->textInputMethod_ = std::make_unique<TextInputMethod>();
+    engine->director_ = std::make_unique<Director>(log, engine->window_->pixelSize());
+    engine->windowChanged(input::WindowChange::Kind::resized);
+    return engine;
+}
+
+Engine::Engine(Log& log) : log_(log) {}
+
+Engine::~Engine() = default;
+
+void Engine::frame(double seconds) {
+    tick(seconds);
+    if (!minimised_) draw();
+}
+
+void Engine::tick(double seconds) {
+    http_->update(seconds);
+    textures_->poll();
+    director_->tick(seconds);
+    followTextFocus();
+    store_->flush();
+}
+
+void Engine::draw() {
+    director_->draw(drawList_);
+    renderer_->render(drawList_, window_->pixelSize());
+    window_->present();
+    ++framesDrawn_;
+}
+
+void Engine::feed(const PlatformInput& input) {
+    Input& dispatch = director_->input();
+    std::visit(Overloaded{
+                   [&](const input::Touch& touch) {
+                       switch (touch.phase) {
+                       case input::Touch::Phase::began: return dispatch.touchBegan(touch.finger, touch.point);
+                       case input::Touch::Phase::moved: return dispatch.touchMoved(touch.finger, touch.point);
+                       case input::Touch::Phase::ended: return dispatch.touchEnded(touch.finger, touch.point);
+                       case input::Touch::Phase::cancelled: return dispatch.touchCancelled(touch.finger);
+                       }
+                   },
+                   [&](const input::KeyPress& key) {
+                       TextInput* field = textFocus_->target();
+                       if (key.key == Key::enter && field) return field->editKey(EditKey::enter);
+                       dispatch.keyReleased(key.key);
+                   },
+                   [&](const input::Wheel& wheel) { dispatch.wheelTurned(wheel.point, wheel.steps); },
+                   [&](const input::WindowChange& change) { windowChanged(change.kind); },
+                   [&](const input::Edit& edit) {
+                       if (TextInput* field = textFocus_->target()) field->editKey(edit.key);
+                   },
+                   [&](const input::Text& text) {
+                       if (TextInput* field = textFocus_->target()) field->insertText(text.text);
+                   },
+                   [&](const input::Composition& composition) {
+                       if (TextInput* field = textFocus_->target()) field->composeText(composition.text);
+                   },
+               },
+               input);
+    followTextFocus();
+}
+
+void Engine::takePlatformEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (const auto input = translator_.translate(event, windowSize(), director_->designSize())) feed(*input);
+    }
+}
+
+void Engine::run() {
+    const auto start = std::chrono::steady_clock::now();
+    const auto now = [start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    FramePacer pacer(now());
+    while (!quitting_) {
+        takePlatformEvents();
+        if (quitting_) break;
+        frame(pacer.begin(now()));
+        if (const double delay = pacer.delay(now()); delay > 0) {
+            SDL_Delay(static_cast<Uint32>(std::lround(delay * 1000)));
+        }
+    }
+}
+
+Size Engine::windowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(window_->id()), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void Engine::windowChanged(input::WindowChange::Kind kind) {
+    using Kind = input::WindowChange::Kind;
+    switch (kind) {
+    case Kind::resized:
+        window_->keepShape();
+        director_->setWindowSize(window_->pixelSize());
+        textInputMethod_->setGeometry(director_->designSize(), windowSize());
+        break;
+    case Kind::minimised: minimised_ = true; break;
+    case Kind::restored: minimised_ = false; break;
+    case Kind::quit: quitting_ = true; break;
+    }
+}
+
+void Engine::followTextFocus() {
+    const TextInput* field = textFocus_->target();
+    if (!field) return textInputMethod_->close();
+    textInputMethod_->open(field->inputArea());
+}
+
+} // namespace vz
