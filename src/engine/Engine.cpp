@@ -58,6 +58,7 @@ Engine::Engine(Log& log) : log_(log) {}
 Engine::~Engine() = default;
 
 void Engine::frame(double seconds) {
+    if (statistics_) statistics_->count(seconds);
     tick(seconds);
     if (!minimised_) draw();
 }
@@ -72,6 +73,7 @@ void Engine::tick(double seconds) {
 
 void Engine::draw() {
     director_->draw(drawList_);
+    if (statistics_) statistics_->draw(drawList_, renderer_->drawCalls());
     renderer_->render(drawList_, window_->pixelSize());
     window_->present();
     ++framesDrawn_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Log.h"
+#include "engine/StatisticsOverlay.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/PlatformInput.h"
 #include "engine/platform/Window.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vz {
@@ -61,6 +63,11 @@ public:
     void run();
     void quit() { quitting_ = true; }
 
+    /// The frame rate and the draw calls over the game, as desktop builds show them.
+    void showStatistics(bool shown) {
+        statistics_ = shown ? std::optional<StatisticsOverlay>(std::in_place) : std::nullopt;
+    }
+
     [[nodiscard]] bool isMinimised() const { return minimised_; }
     [[nodiscard]] bool isQuitting() const { return quitting_; }
     /// Frames drawn so far: a minimised window draws none.
@@ -106,6 +113,7 @@ private:
     std::unique_ptr<Director> director_;
     InputTranslator translator_;
     DrawList drawList_;
+    std::optional<StatisticsOverlay> statistics_;
     std::uint64_t framesDrawn_ = 0;
     bool minimised_ = false;
     bool quitting_ = false;
