@@ -1,0 +1,51 @@
+#pragma once
+
+#include "protocol/LoginAnswer.h"
+#include "protocol/UserRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vz {
+
+// Opening the game-server link, keeping it, and the gateway's login.
+
+/// Names the player for this link.
+struct ConnectLink {
+    static constexpr std::string_view method = "connect";
+    std::int64_t _uid = 0;
+    struct Answer {
+        bool _connected = false;
+    };
+};
+
+/// Asks for the whole player state.
+struct LoginUser {
+    static constexpr std::string_view method = "User.login";
+    struct Answer : LoginAnswer {};
+};
+
+/// The heartbeat. The server answers it with a `Pong`, which carries nothing but the server's clock.
+struct Ping {
+    static constexpr std::string_view method = "ping";
+};
+
+struct Pong {
+    static constexpr std::string_view method = "pong";
+};
+
+/// The server asks the client to log in again.
+struct Reconnect {
+    static constexpr std::string_view method = "reconnect";
+};
+
+/// The gateway's login with the device identity; `pf` 1 Android, 2 iOS, 0 other.
+struct GatewayLogin {
+    static constexpr std::string_view method = "User.login";
+    std::string pid;
+    int pf = 0;
+    using Answer = AccountInfo;
+};
+
+} // namespace vz

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vz {
+
+/// The player's own record.
+struct UserRecord {
+    std::int64_t uid = 0;
+    std::string nick;
+    int head = 0;
+    std::string head_url; ///< empty when none
+    int lv = 1;
+    std::int64_t exp = 0;
+    std::int64_t power = 0;
+    std::int64_t gold = 0;
+    std::int64_t food = 0;
+    std::int64_t stone = 0;
+    std::int64_t metal = 0;
+    std::int64_t oil = 0;
+    std::int64_t water = 0;
+    int energy = 0;
+    std::optional<std::int64_t> energy_time;
+    std::int64_t aid = 0; ///< 0 without an alliance
+    int alv = 0;
+    int flag = 0;        ///< the nation flag, or the alliance flag: both are kept in this one field
+    int castleLevel = 0; ///< the client's own: the level of the main building
+};
+
+/// The game server that the gateway names for an account. The port may come as text.
+struct AccountServer {
+    std::string host;
+    int port = 0;
+};
+
+struct AccountUser {
+    std::int64_t uid = 0;
+};
+
+/// An identity bound to an account: `pf` 1 Android, 2 iOS, 10 the social login.
+struct PlatformBinding {
+    int pf = 0;
+    std::string pid;
+};
+
+/// What the gateway says about an account when logging in or switching to it.
+struct AccountInfo {
+    AccountServer server;
+    AccountUser user;
+    std::vector<PlatformBinding> platform;
+};
+
+} // namespace vz
