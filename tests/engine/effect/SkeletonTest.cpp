@@ -1,127 +1,96 @@
-#include "engine/effect/SkeletonAtlas.h"
-#include "engine/effect/SkeletonPose.h"
+#include "engine/scene/Stage.h"
+
+#include "engine/effect/Skeleton.h"
 
 #include <gmock/gmock.h>
 
-namespace vz {
+namespace vz::test {
 namespace {
 
 using testing::HasSubstr;
 
-struct Recorder {
-    std::vector<std::string> lines;
-    Log log{[this](Log::Level, std::string_view line) { lines.emplace_back(line); }};
-};
-
-// An arm of two bones of 10 points each on a root, and a fin hung on the hand.
-constexpr std::string_view ARM = R"({
-  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10}, {"name": "hand", "parent": "arm", "x": 10}],
-  "slots": [{"name": "fin", "bone": "hand", "region": "fin", "x": 4, "rotation": 90, "alpha": 0.8}],
-  "animations": {
-    "sweep": {"bones": {"root": {"rotate": [[0, 0], [1, 90], [2, 180]]}}},
-    "grow": {
-      "duration": 1,
-      "bones": {"root": {"translate": [[0, 0, 0], [1, 0, 10]]}, "arm": {"scale": [[0, 1, 1], [1, 2, 1]]}},
-      "slots": {"fin": {"alpha": [[0, 1], [1, 0]]}}
-    }
-  }
+// A fin of 20 by 10 on a bone 30 points out from a root that turns a quarter clockwise in a second, and back.
+constexpr std::string_view FISH = R"({
+  "bones": [{"name": "root"}, {"name": "fin", "parent": "root", "x": 30}],
+  "slots": [{"name": "fin", "bone": "fin", "region": "fin", "additive": true},
+            {"name": "glow", "bone": "root", "region": "glow", "alpha": 0}],
+  "animations": {"swim": {"bones": {"root": {"rotate": [[0, 0], [1, 90], [2, 0]]}},
+                          "slots": {"glow": {"alpha": [[0, 0], [2, 1]]}}}}
 })";
 
-SkeletonData arm() {
-    Recorder recorder;
-    auto skeleton = SkeletonData::parse(ARM, "monster/arm.json", recorder.log);
-    EXPECT_TRUE(skeleton) << testing::PrintToString(recorder.lines);
-    return skeleton.value_or(SkeletonData{});
-}
+struct Skeletons : Stage {
+    std::vector<std::string> lines;
+    Log quiet{[this](Log::Level, std::string_view line) { lines.emplace_back(line); }};
 
-TEST(SkeletonPose, AChildBoneFollowsItsParentThroughTheClip) {
-    const SkeletonData skeleton = arm();
-    struct Case {
-        const char* clip;
-        double seconds;
-        bool loop;
-        Vec2 hand;
-    };
-    const double diagonal = 20 * std::sqrt(0.5);
-    const Case cases[] = {
-        {nullptr, 0, false, {20, 0}},
-        {"sweep", 0, true, {20, 0}},
-        {"sweep", 0.5, true, {diagonal, -diagonal}},
-        {"sweep", 1, true, {0, -20}},
-        {"sweep", 1.5, true, {-diagonal, -diagonal}},
-        {"sweep", 2.5, true, {diagonal, -diagonal}},
-        {"sweep", 5, false, {-20, 0}},
-        {"sweep", -1, false, {20, 0}},
-        {"grow", 0.5, false, {25, 5}},
-        {"grow", 1, false, {30, 10}},
-    };
-    SkeletonPose pose;
-    for (const Case& each : cases) {
-        pose.compute(skeleton, each.clip ? skeleton.clip(each.clip) : nullptr, each.seconds, each.loop);
-        const Vec2 hand = pose.bones()[2].apply({});
-        EXPECT_NEAR(hand.x, each.hand.x, 1e-9) << (each.clip ? each.clip : "rest") << " at " << each.seconds;
-        EXPECT_NEAR(hand.y, each.hand.y, 1e-9) << (each.clip ? each.clip : "rest") << " at " << each.seconds;
+    static std::shared_ptr<const SkeletonModel> fish() {
+        Log log;
+        auto model = std::make_shared<SkeletonModel>();
+        model->path = "monster/fish.json";
+        model->data = SkeletonData::parse(FISH, model->path, log).value();
+        model->pictures = {Picture{3, 0, 0, 1, 0.5F, {20, 10}, {0, 0, 20, 10}}, std::nullopt};
+        return model;
     }
-}
 
-TEST(SkeletonPose, ASlotHangsOnItsBoneAndItsAlphaFollowsTheClip) {
-    const SkeletonData skeleton = arm();
-    SkeletonPose pose;
-    pose.compute(skeleton, nullptr, 0, false);
-    EXPECT_DOUBLE_EQ(pose.alphas()[0], 0.8);
-    // The fin's middle is 4 points along the hand; turned a quarter clockwise, its own right points down.
-    const Vec2 middle = pose.slots()[0].apply({});
-    const Vec2 right = pose.slots()[0].apply({1, 0}) - middle;
-    EXPECT_NEAR(middle.x, 24, 1e-9);
-    EXPECT_NEAR(right.x, 0, 1e-9);
-    EXPECT_NEAR(right.y, -1, 1e-9);
-
-    pose.compute(skeleton, skeleton.clip("grow"), 0.25, false);
-    EXPECT_DOUBLE_EQ(pose.alphas()[0], 0.75);
-    EXPECT_EQ(skeleton.clip("sweep")->duration, 2);
-    EXPECT_EQ(skeleton.clip("missing"), nullptr);
-}
-
-TEST(SkeletonData, ADamagedSkeletonIsOneLineThatNamesIt) {
-    const std::string_view damaged[] = {
-        R"({"bones": [)",
-        R"([1, 2])",
-        R"({"bones": []})",
-        R"({"bones": [{"name": "arm", "parent": "root"}, {"name": "root"}]})",
-        R"({"bones": [{"name": "root", "x": "far"}]})",
-        R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "tail", "region": "r"}]})",
-        R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}]})",
-        R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"tail": {"rotate": [[0, 1]]}}}}})",
-        R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {"rotate": [[1, 1], [0, 2]]}}}}})",
-        R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {"translate": [[0, 1]]}}}}})",
-        R"({"bones": [{"name": "root"}], "animations": {"a": {"duration": -1}}})",
-    };
-    for (const std::string_view text : damaged) {
-        Recorder recorder;
-        EXPECT_FALSE(SkeletonData::parse(text, "monster/broken.json", recorder.log)) << text;
-        ASSERT_EQ(recorder.lines.size(), 1U) << text;
-        EXPECT_THAT(recorder.lines[0], HasSubstr("monster/broken.json")) << text;
+    /// The middle of the fin's quad as last drawn.
+    [[nodiscard]] Vec2 fin() const {
+        const auto& corners = list.vertices();
+        return {(corners[0].x + corners[2].x) / 2.0, (corners[0].y + corners[2].y) / 2.0};
     }
+};
+
+TEST_F(Skeletons, ASkeletonDrawsItsSlotsWhereThePlayingClipPutsTheirBones) {
+    Scene& world = show();
+    auto& fish = world.add<Skeleton>(fish(), quiet);
+    fish.setPosition({100, 200});
+    fish.play("swim");
+    director.frame(0, list);
+    ASSERT_EQ(list.batches().size(), 1U);
+    EXPECT_EQ(list.batches()[0].state, (DrawState{3, 0, Blend::additive}));
+    EXPECT_NEAR(fin().x, 130, 1e-3);
+    EXPECT_NEAR(fin().y, 200, 1e-3);
+    for (int frame = 0; frame < 60; ++frame) director.frame(FRAME_SECONDS, list);
+    EXPECT_NEAR(fin().x, 100, 1e-3);
+    EXPECT_NEAR(fin().y, 170, 1e-3);
+    EXPECT_TRUE(fish.isPlaying());
+
+    // Round its loop it comes back to the start; mirrored, the fin points the other way.
+    for (int frame = 0; frame < 60; ++frame) director.frame(FRAME_SECONDS, list);
+    EXPECT_NEAR(fin().x, 130, 1e-3);
+    fish.setFlipped(true, false);
+    director.frame(0, list);
+    EXPECT_NEAR(fin().x, 70, 1e-3);
+    EXPECT_NEAR(fin().y, 200, 1e-3);
+    EXPECT_TRUE(lines.empty());
 }
 
-TEST(SkeletonAtlas, ReadsTheTextureBesideItAndEveryRegion) {
-    Recorder recorder;
-    const auto atlas = SkeletonAtlas::parse("yuguai.png\r\n\nfin 2 4 30 12\n  tail 40 0 8 8  \n",
-                                            "monster/yuguai.atlas", recorder.log);
-    ASSERT_TRUE(atlas) << testing::PrintToString(recorder.lines);
-    EXPECT_EQ(atlas->texture, "monster/yuguai.png");
-    EXPECT_EQ(atlas->regions.size(), 2U);
-    EXPECT_EQ(atlas->regions.at("fin"), (Rect{2, 4, 30, 12}));
-    EXPECT_EQ(atlas->regions.at("tail"), (Rect{40, 0, 8, 8}));
+TEST_F(Skeletons, AClipThatRunsOnceHoldsItsLastPose) {
+    Scene& world = show();
+    auto& fish = world.add<Skeleton>(fish(), quiet);
+    fish.play("swim", false);
+    for (int frame = 0; frame < 150; ++frame) director.frame(FRAME_SECONDS, list);
+    EXPECT_FALSE(fish.isPlaying());
+    EXPECT_NEAR(fin().x, 30, 1e-3);
+    // The glow's alpha has reached 1 now, but the slot has no picture: still one quad.
+    EXPECT_EQ(list.vertices().size(), 4U);
+}
 
-    for (const std::string_view text :
-         {"", "a.png\nfin 1 2 3", "a.png\nfin 1 2 3 0", "a.png\nfin 0 0 1 1\nfin 0 0 2 2", "a.png\nfin one 2 3 4"}) {
-        Recorder broken;
-        EXPECT_FALSE(SkeletonAtlas::parse(text, "monster/broken.atlas", broken.log)) << text;
-        ASSERT_EQ(broken.lines.size(), 1U) << text;
-        EXPECT_THAT(broken.lines[0], HasSubstr("monster/broken.atlas")) << text;
-    }
+TEST_F(Skeletons, AMissingClipIsOneLineThatNamesTheFileAndTheRestPoseStays) {
+    Scene& world = show();
+    auto& fish = world.add<Skeleton>(fish(), quiet);
+    fish.play("dance");
+    fish.play("dance");
+    director.frame(1, list);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], HasSubstr("monster/fish.json"));
+    EXPECT_THAT(lines[0], HasSubstr("dance"));
+    EXPECT_EQ(fish.clip(), "");
+    EXPECT_NEAR(fin().x, 30, 1e-3);
+
+    auto& nothing = world.add<Skeleton>(nullptr, quiet);
+    nothing.play("swim");
+    director.frame(1, list);
+    EXPECT_EQ(list.vertices().size(), 4U);
 }
 
 } // namespace
-} // namespace vz
+} // namespace vz::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Log.h"
+#include "core/Random.h"
+#include "engine/effect/AnimationCache.h"
+#include "engine/effect/ParticleSystem.h"
+#include "engine/effect/Skeleton.h"
+#include "engine/render/FileReader.h"
+#include "engine/render/TextureCache.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace vz {
+
+/// Makes particle systems and skeletons from their files, each file read once for the run, and keeps the frame
+/// animations. A missing or damaged file is one log line that names it, and gives a node that shows nothing.
+class Effects {
+public:
+    Effects(Log& log, FileReader read, TextureCache& textures, Random& random)
+        : log_(log), read_(std::move(read)), textures_(textures), random_(random) {}
+
+    /// A particle system of the `.plist` file at `path`.
+    [[nodiscard]] std::unique_ptr<ParticleSystem> particles(const std::string& path);
+
+    /// A skeleton of the `.json` file at `skeleton` with the regions of the `.atlas` file at `atlas`, in its rest
+    /// pose until it plays a clip.
+    [[nodiscard]] std::unique_ptr<Skeleton> skeleton(const std::string& skeleton, const std::string& atlas);
+
+    [[nodiscard]] AnimationCache& animations() { return animations_; }
+
+private:
+    [[nodiscard]] std::shared_ptr<const SkeletonModel> loadSkeleton(const std::string& skeleton,
+                                                                    const std::string& atlas);
+
+    Log& log_;
+    FileReader read_;
+    TextureCache& textures_;
+    Random& random_;
+    AnimationCache animations_;
+    /// Null for a file that could not be had, so that it is tried and logged once.
+    std::unordered_map<std::string, std::shared_ptr<const ParticleDefinition>> particles_;
+    std::unordered_map<std::string, std::shared_ptr<const SkeletonModel>> skeletons_;
+};
+
+} // namespace vz

@@ -1,0 +1,38 @@
+#include "engine/effect/ParticleSystem.h"
+
+namespace vz {
+
+ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleDefinition> definition, std::optional<Picture> picture,
+                               Random& random)
+    : picture_(picture), random_(random) {
+    if (definition) emitter_.emplace(std::move(definition));
+    scheduleUpdate();
+}
+
+void ParticleSystem::stop() {
+    if (emitter_) emitter_->stop();
+}
+
+void ParticleSystem::update(double seconds) {
+    if (emitter_) {
+        // A trail is born where the system stands among its siblings; otherwise particles live in its own space.
+        emitter_->advance(seconds, random_, emitter_->definition().trail ? localTransform() : Affine{});
+    }
+    if (removedWhenDone_ && isDone()) removeFromParent();
+}
+
+void ParticleSystem::draw(DrawList& list, const Affine& world, double opacity) {
+    if (!emitter_ || !picture_ || emitter_->particles().empty()) return;
+    ParticleLook look{{picture_->texture, 0, emitter_->definition().blend},
+                      picture_->left,
+                      picture_->bottom,
+                      picture_->right,
+                      picture_->top,
+                      color(),
+                      opacity};
+    if (flippedX()) std::swap(look.u0, look.u1);
+    if (flippedY()) std::swap(look.v0, look.v1);
+    emitter_->draw(list, emitter_->definition().trail ? world * localTransform().inverse() : world, look);
+}
+
+} // namespace vz
