@@ -18,8 +18,8 @@ std::unique_ptr<ParticleSystem> Effects::particles(const std::string& path) {
         }
     }
     const auto& definition = known->second;
-    return std::make_unique<ParticleSystem>(definition, definition ? textures_.picture(definition->texture) : std::nullopt,
-                                            random_);
+    return std::make_unique<ParticleSystem>(
+        definition, definition ? textures_.picture(definition->texture) : std::nullopt, random_);
 }
 
 std::unique_ptr<Skeleton> Effects::skeleton(const std::string& skeleton, const std::string& atlas) {
@@ -47,7 +47,8 @@ std::shared_ptr<const SkeletonModel> Effects::loadSkeleton(const std::string& sk
         if (region == regions->regions.end()) {
             log_.reportMissing(fmt::format("{} region {}", atlas, slot.region));
             model->pictures.emplace_back();
-        } else if (texture && !Rect::of(texture->pixels.size()).contains({region->second.right(), region->second.top()})) {
+        } else if (texture &&
+                   !Rect::of(texture->pixels.size()).contains({region->second.right(), region->second.top()})) {
             log_.reportMissing(fmt::format("{} region {}", atlas, slot.region), "outside its texture");
             model->pictures.emplace_back();
         } else {

@@ -33,9 +33,8 @@ void Skeleton::update(double seconds) {
 
 void Skeleton::draw(DrawList& list, const Affine& world, double opacity) {
     if (!model_) return;
-    const Affine mirrored = flippedX() || flippedY() ? world * Affine{flippedX() ? -1.0 : 1.0, 0, 0,
-                                                                      flippedY() ? -1.0 : 1.0, 0, 0}
-                                                     : world;
+    const Affine mirrored =
+        flippedX() || flippedY() ? world * Affine{flippedX() ? -1.0 : 1.0, 0, 0, flippedY() ? -1.0 : 1.0, 0, 0} : world;
     const Rect& visible = list.visible();
     const Color3 tint = color();
     for (std::size_t slot = 0; slot < model_->pictures.size(); ++slot) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/base/Time.h"
+
 #include "engine/effect/ParticleSystem.h"
 #include "engine/scene/Handle.h"
 

@@ -1,5 +1,5 @@
-#include "engine/effect/SkeletonAtlas.h"
 #include "engine/effect/SkeletonPose.h"
+#include "engine/effect/SkeletonAtlas.h"
 
 #include <gmock/gmock.h>
 

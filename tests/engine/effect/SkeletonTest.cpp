@@ -1,5 +1,7 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/base/Time.h"
+
 #include "engine/effect/Skeleton.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +24,7 @@ struct Skeletons : Stage {
     std::vector<std::string> lines;
     Log quiet{[this](Log::Level, std::string_view line) { lines.emplace_back(line); }};
 
-    static std::shared_ptr<const SkeletonModel> fish() {
+    static std::shared_ptr<const SkeletonModel> model() {
         Log log;
         auto model = std::make_shared<SkeletonModel>();
         model->path = "monster/fish.json";
@@ -40,7 +42,7 @@ struct Skeletons : Stage {
 
 TEST_F(Skeletons, ASkeletonDrawsItsSlotsWhereThePlayingClipPutsTheirBones) {
     Scene& world = show();
-    auto& fish = world.add<Skeleton>(fish(), quiet);
+    auto& fish = world.add<Skeleton>(model(), quiet);
     fish.setPosition({100, 200});
     fish.play("swim");
     director.frame(0, list);
@@ -65,7 +67,7 @@ TEST_F(Skeletons, ASkeletonDrawsItsSlotsWhereThePlayingClipPutsTheirBones) {
 
 TEST_F(Skeletons, AClipThatRunsOnceHoldsItsLastPose) {
     Scene& world = show();
-    auto& fish = world.add<Skeleton>(fish(), quiet);
+    auto& fish = world.add<Skeleton>(model(), quiet);
     fish.play("swim", false);
     for (int frame = 0; frame < 150; ++frame) director.frame(FRAME_SECONDS, list);
     EXPECT_FALSE(fish.isPlaying());
@@ -76,7 +78,7 @@ TEST_F(Skeletons, AClipThatRunsOnceHoldsItsLastPose) {
 
 TEST_F(Skeletons, AMissingClipIsOneLineThatNamesTheFileAndTheRestPoseStays) {
     Scene& world = show();
-    auto& fish = world.add<Skeleton>(fish(), quiet);
+    auto& fish = world.add<Skeleton>(model(), quiet);
     fish.play("dance");
     fish.play("dance");
     director.frame(1, list);
