@@ -1,18 +1,18 @@
 #pragma once
 
-#include <string>
+#include "engine/render/Picture.h"
+
 #include <utility>
 #include <vector>
 
 namespace vz {
 
-/// Pictures shown one after another, each for the same time. A frame is named as a sprite-sheet frame, or by the
-/// path of a picture that is shown whole.
+/// Pictures shown one after another, each for the same time. Built once, it is shared by every sprite that plays it.
 class Animation {
 public:
-    Animation(std::vector<std::string> frames, double delay) : frames_(std::move(frames)), delay_(delay) {}
+    Animation(std::vector<Picture> frames, double delay) : frames_(std::move(frames)), delay_(delay) {}
 
-    [[nodiscard]] const std::vector<std::string>& frames() const { return frames_; }
+    [[nodiscard]] const std::vector<Picture>& frames() const { return frames_; }
     [[nodiscard]] double delay() const { return delay_; }
     /// The seconds of one run through every frame.
     [[nodiscard]] double duration() const { return delay_ * static_cast<double>(frames_.size()); }
@@ -21,7 +21,7 @@ public:
     [[nodiscard]] std::size_t frameAt(double fraction) const;
 
 private:
-    std::vector<std::string> frames_;
+    std::vector<Picture> frames_;
     double delay_ = 0;
 };
 

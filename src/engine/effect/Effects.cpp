@@ -22,6 +22,22 @@ std::unique_ptr<ParticleSystem> Effects::particles(const std::string& path) {
         definition, definition ? textures_.picture(definition->texture) : std::nullopt, random_);
 }
 
+Animation Effects::sheetAnimation(const std::vector<std::string>& frames, double delay) {
+    std::vector<Picture> pictures;
+    for (const std::string& name : frames) {
+        if (auto frame = frames_.frame(name)) pictures.push_back(*frame);
+    }
+    return {std::move(pictures), delay};
+}
+
+Animation Effects::pictureAnimation(const std::vector<std::string>& paths, double delay) {
+    std::vector<Picture> pictures;
+    for (const std::string& path : paths) {
+        if (auto picture = textures_.picture(path)) pictures.push_back(*picture);
+    }
+    return {std::move(pictures), delay};
+}
+
 std::unique_ptr<Skeleton> Effects::skeleton(const std::string& skeleton, const std::string& atlas) {
     auto [known, added] = skeletons_.try_emplace(skeleton + '\n' + atlas);
     if (added) known->second = loadSkeleton(skeleton, atlas);

@@ -6,6 +6,7 @@
 #include "engine/effect/ParticleSystem.h"
 #include "engine/effect/Skeleton.h"
 #include "engine/render/FileReader.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
 #include <memory>
@@ -14,12 +15,12 @@
 
 namespace vz {
 
-/// Makes particle systems and skeletons from their files, each file read once for the run, and keeps the frame
-/// animations. A missing or damaged file is one log line that names it, and gives a node that shows nothing.
+/// Makes particle systems and skeletons from their files, each file read once for the run, and builds and keeps the
+/// frame animations. A missing or damaged file is one log line that names it, and gives a node that shows nothing.
 class Effects {
 public:
-    Effects(Log& log, FileReader read, TextureCache& textures, Random& random)
-        : log_(log), read_(std::move(read)), textures_(textures), random_(random) {}
+    Effects(Log& log, FileReader read, TextureCache& textures, SpriteFrameCache& frames, Random& random)
+        : log_(log), read_(std::move(read)), textures_(textures), frames_(frames), random_(random) {}
 
     /// A particle system of the `.plist` file at `path`.
     [[nodiscard]] std::unique_ptr<ParticleSystem> particles(const std::string& path);
@@ -28,7 +29,13 @@ public:
     /// pose until it plays a clip.
     [[nodiscard]] std::unique_ptr<Skeleton> skeleton(const std::string& skeleton, const std::string& atlas);
 
+    /// Animations by name, each built once: `animations().obtain("fish_swim_3", [&] { return sheetAnimation(...); })`.
     [[nodiscard]] AnimationCache& animations() { return animations_; }
+
+    /// An animation of frames of the loaded sprite sheets, by name. A frame that no sheet has is left out.
+    [[nodiscard]] Animation sheetAnimation(const std::vector<std::string>& frames, double delay);
+    /// An animation of pictures, each by its path and shown whole. A picture that cannot be had is left out.
+    [[nodiscard]] Animation pictureAnimation(const std::vector<std::string>& paths, double delay);
 
 private:
     [[nodiscard]] std::shared_ptr<const SkeletonModel> loadSkeleton(const std::string& skeleton,
@@ -37,6 +44,7 @@ private:
     Log& log_;
     FileReader read_;
     TextureCache& textures_;
+    SpriteFrameCache& frames_;
     Random& random_;
     AnimationCache animations_;
     /// Null for a file that could not be had, so that it is tried and logged once.

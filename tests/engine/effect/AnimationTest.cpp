@@ -7,9 +7,10 @@
 namespace vz {
 namespace {
 
+// Twelve frames of 0.04 s, told apart by their textures.
 Animation coin() {
-    std::vector<std::string> frames;
-    for (int frame = 0; frame < 12; ++frame) frames.push_back(fmt::format("e_ui_main_gold_{:05d}.png", frame));
+    std::vector<Picture> frames;
+    for (TextureId frame = 1; frame <= 12; ++frame) frames.push_back({.texture = frame});
     return {std::move(frames), 0.04};
 }
 

@@ -56,7 +56,8 @@ protected:
     };
     TextureCache textures{log, files};
     Random random{5};
-    Effects effects{log, files, textures, random};
+    SpriteFrameCache sheets{log, files, textures};
+    Effects effects{log, files, textures, sheets, random};
     Director director{log, {64, 64}};
     Scene& world = director.replace(std::make_unique<Scene>());
 };
@@ -128,6 +129,34 @@ TEST_F(EffectFiles, AMissingOrDamagedFileIsOneLineThatNamesItAndGivesANodeThatSh
     director.tick(FRAME_SECONDS);
     director.draw(list);
     EXPECT_EQ(list.vertices().size(), 8U);
+}
+
+TEST_F(EffectFiles, AnAnimationIsBuiltOfSheetFramesOrOfWholePictures) {
+    picture("effect/coin.png", 16, {{255, 0, 0}, {0, 255, 0}});
+    write("effect/coin.plist", R"(<plist version="1.0"><dict>
+        <key>texture</key><string>coin.png</string>
+        <key>frames</key><dict>
+          <key>coin_0.png</key><dict><key>rect</key><string>0 0 8 8</string></dict>
+          <key>coin_1.png</key><dict><key>rect</key><string>0 8 8 8</string></dict>
+        </dict>
+    </dict></plist>)");
+    picture("effect/star_01.png", 8, {{255, 255, 0}});
+    ASSERT_TRUE(sheets.addSheet("effect/coin.plist"));
+
+    const auto coin = effects.animations().obtain("effect_gold", [&] {
+        return effects.sheetAnimation({"coin_0.png", "coin_1.png", "coin_2.png"}, 0.04);
+    });
+    ASSERT_EQ(coin->frames().size(), 2U);
+    EXPECT_EQ(coin->frames()[0].texture, coin->frames()[1].texture);
+    EXPECT_NE(coin->frames()[0].top, coin->frames()[1].top);
+    EXPECT_EQ(effects.animations().find("effect_gold"), coin);
+
+    const Animation star = effects.pictureAnimation({"effect/star_01.png", "effect/star_02.png"}, 0.02);
+    ASSERT_EQ(star.frames().size(), 1U);
+    EXPECT_EQ(star.frames()[0].size, (Size{8, 8}));
+    ASSERT_EQ(lines.size(), 2U) << testing::PrintToString(lines);
+    EXPECT_THAT(lines, Contains(HasSubstr("coin_2.png")));
+    EXPECT_THAT(lines, Contains(HasSubstr("effect/star_02.png")));
 }
 
 } // namespace
