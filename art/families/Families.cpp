@@ -11,6 +11,8 @@ std::span<const Family> families() {
         Family{"music", bakeMusic},         Family{"sea", bakeSea},
         Family{"islands", bakeIslands},     Family{"castle", bakeMainBuilding},
         Family{"barracks", bakeBarracks},   Family{"civic", bakeCivic},
+        Family{"ships", bakeShips},         Family{"wake", bakeWake},
+        Family{"fish", bakeFish},
     };
     return table;
 }

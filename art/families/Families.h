@@ -26,5 +26,8 @@ void bakeIslands(Studio& studio);
 void bakeMainBuilding(Studio& studio);
 void bakeBarracks(Studio& studio);
 void bakeCivic(Studio& studio);
+void bakeShips(Studio& studio);
+void bakeWake(Studio& studio);
+void bakeFish(Studio& studio);
 
 } // namespace vz::art

@@ -109,7 +109,8 @@ Solid& Model::pyramid(Vec3 l, Vec3 s, double rise, Colour c) {
     return solid({{{a, b, apex}, c}, {{b, d, apex}, c}, {{d, e, apex}, c}, {{e, a, apex}, c}, {{a, b, d, e}, c}});
 }
 
-Solid& Model::loft(const std::vector<Section>& sections, Colour c) {
+Solid& Model::loft(const std::vector<Section>& sections, Colour c, Colour deck) {
+    if (deck.a == 0) deck = c;
     std::vector<Face> faces;
     const auto ring = [](const Section& s) {
         std::vector<Vec3> points;
@@ -123,7 +124,7 @@ Solid& Model::loft(const std::vector<Section>& sections, Colour c) {
         const auto b = ring(sections[k + 1]);
         for (std::size_t i = 0; i < a.size(); ++i) {
             const std::size_t j = (i + 1) % a.size();
-            faces.push_back({{a[i], a[j], b[j], b[i]}, c});
+            faces.push_back({{a[i], a[j], b[j], b[i]}, j == 0 ? deck : c});
         }
     }
     return solid(std::move(faces));

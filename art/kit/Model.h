@@ -60,7 +60,8 @@ public:
     Solid& gable(Vec3 least, Vec3 size, double rise, Colour colour, bool ridgeAlongX = true, Colour ends = {});
     /// A roof rising from a rectangle to one apex.
     Solid& pyramid(Vec3 least, Vec3 size, double rise, Colour colour);
-    Solid& loft(const std::vector<Section>& sections, Colour colour);
+    /// Joins cross-sections into a hull; the strip along each outline's closing edge, its deck, takes `deck`.
+    Solid& loft(const std::vector<Section>& sections, Colour colour, Colour deck = {});
     Solid& solid(std::vector<Face> faces);
 
     /// Turns every point about the vertical through `centre`, by degrees counter-clockwise seen from above.
