@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
-        window = Window::open({.title = "test", .size = {64, 64}, .vsync = false}, error);
+        window = Window::open({.title = "test", .size = windowSize, .vsync = false}, error);
         ASSERT_TRUE(window) << error;
         renderer = Renderer::create(log, read, error);
         ASSERT_TRUE(renderer) << error;
@@ -47,6 +47,7 @@ protected:
         return window->capture();
     }
 
+    Size windowSize{64, 64};
     std::vector<std::string> lines;
     Log log{[this](Log::Level, std::string_view line) { lines.emplace_back(line); }};
     FileReader read = readFrom({VAZEROZ_RESOURCES});

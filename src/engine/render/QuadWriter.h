@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Affine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+
+namespace vz {
+
+/// Writes a picture's pixels standing on a rectangle of local points into the list; corners go through `world`.
+/// Mirroring swaps the picture's edges, not the rectangle.
+inline void writeQuad(DrawList& list, const DrawState& state, const Affine& world, const Rect& rect,
+                      const Picture& picture, std::uint32_t color, bool mirrorX = false, bool mirrorY = false) {
+    const float left = mirrorX ? picture.right : picture.left;
+    const float right = mirrorX ? picture.left : picture.right;
+    const float bottom = mirrorY ? picture.top : picture.bottom;
+    const float top = mirrorY ? picture.bottom : picture.top;
+    // One corner and two edges are enough to place a parallelogram.
+    const double x0 = world.a * rect.x + world.c * rect.y + world.tx;
+    const double y0 = world.b * rect.x + world.d * rect.y + world.ty;
+    const double ex = world.a * rect.width, ey = world.b * rect.width;
+    const double fx = world.c * rect.height, fy = world.d * rect.height;
+    const auto f = [](double value) { return static_cast<float>(value); };
+    list.quad(state, {{f(x0), f(y0), left, bottom, color},
+                      {f(x0 + ex), f(y0 + ey), right, bottom, color},
+                      {f(x0 + ex + fx), f(y0 + ey + fy), right, top, color},
+                      {f(x0 + fx), f(y0 + fy), left, top, color}});
+}
+
+} // namespace vz
