@@ -10,7 +10,7 @@
 #include <string_view>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music; // NOLINT(bugprone-reserved-identifier): the name SDL_mixer gives it
 
 namespace vz {
 

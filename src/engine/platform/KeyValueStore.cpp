@@ -17,7 +17,7 @@ KeyValueStore::KeyValueStore(Log& log, std::filesystem::path file) : log_(log), 
 }
 
 KeyValueStore::~KeyValueStore() {
-    flush();
+    log_.guard([this] { flush(); });
 }
 
 template <class Type>
@@ -63,8 +63,8 @@ void KeyValueStore::remove(std::string_view key) {
 bool KeyValueStore::flush() {
     if (!changed_) return true;
     json document = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&document, &entry](const auto& held) { document[entry.first] = held; }, entry.second);
     }
     // Invalid UTF-8 in a text is kept as replacement marks rather than lost with the whole file.
     const std::string bytes = document.dump(1, '\t', false, json::error_handler_t::replace) + '\n';
