@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/TextFocus.h"
 
 #include <SDL.h>
@@ -48,6 +49,7 @@ std::unique_ptr<Engine> Engine::create(Log& log, const Options& options, std::st
     engine->textures_ = std::make_unique<TextureCache>(log, read);
     engine->spriteFrames_ = std::make_unique<SpriteFrameCache>(log, read, *engine->textures_);
     engine->animations_ = std::make_unique<AnimationCache>();
+    engine->fonts_ = std::make_unique<FontLibrary>(log, read, *engine->textures_);
     engine->textFocus_ = std::make_unique<TextFocus>();
     engine->textInputMethod_ = std::make_unique<TextInputMethod>();
     engine->director_ = std::make_unique<Director>(log, engine->window_->pixelSize());
@@ -149,6 +151,9 @@ void Engine::windowChanged(input::WindowChange::Kind kind) {
     case Kind::resized:
         window_->keepShape();
         director_->setWindowSize(window_->pixelSize());
+        if (const double scale = window_->pixelSize().width / director_->designSize().width; scale != fonts_->scale()) {
+            fonts_->setScale(scale);
+        }
         textInputMethod_->setGeometry(director_->designSize(), windowSize());
         break;
     case Kind::minimised: minimised_ = true; break;

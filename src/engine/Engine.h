@@ -19,6 +19,7 @@ class AnimationCache;
 class Audio;
 class Director;
 class Files;
+class FontLibrary;
 class HttpClient;
 class KeyValueStore;
 class Renderer;
@@ -83,6 +84,8 @@ public:
     [[nodiscard]] TextureCache& textures() { return *textures_; }
     [[nodiscard]] SpriteFrameCache& spriteFrames() { return *spriteFrames_; }
     [[nodiscard]] AnimationCache& animations() { return *animations_; }
+    /// Its glyphs are made at the window's pixels per design point, and made anew when that changes.
+    [[nodiscard]] FontLibrary& fonts() { return *fonts_; }
     [[nodiscard]] Director& director() { return *director_; }
     /// The field being edited. The input method is open while there is one.
     [[nodiscard]] TextFocus& textFocus() { return *textFocus_; }
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SpriteFrameCache> spriteFrames_;
     std::unique_ptr<AnimationCache> animations_;
+    std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextFocus> textFocus_;
     std::unique_ptr<TextInputMethod> textInputMethod_;
     std::unique_ptr<Director> director_;

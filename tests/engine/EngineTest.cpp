@@ -5,6 +5,7 @@
 #include "engine/platform/ScratchFolder.h"
 #include "engine/platform/TextInputMethod.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/TextField.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +116,13 @@ TEST_F(EngineTest, WhatIsTypedGoesToTheFieldBeingEditedWhileTheInputMethodIsOpen
     push(event);
     engine->takePlatformEvents();
     EXPECT_THAT(keys, testing::ElementsAre(Key::enter));
+}
+
+TEST_F(EngineTest, TextIsMadeAtTheWindowsPixelsPerDesignPoint) {
+    open();
+    ASSERT_TRUE(engine) << error;
+    // 320 pixels across show 640 design points.
+    EXPECT_EQ(engine->fonts().scale(), 0.5);
 }
 
 TEST_F(EngineTest, AMinimisedWindowDrawsNothingWhileTimersGoOn) {
