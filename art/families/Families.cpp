@@ -6,13 +6,24 @@ namespace vz::art {
 
 std::span<const Family> families() {
     static constexpr std::array table{
-        Family{"interface", bakeInterface}, Family{"icons", bakeResourceIcons},
-        Family{"sounds", bakeEffectSounds}, Family{"ambience", bakeAmbientSounds},
-        Family{"music", bakeMusic},         Family{"sea", bakeSea},
-        Family{"islands", bakeIslands},     Family{"castle", bakeMainBuilding},
-        Family{"barracks", bakeBarracks},   Family{"civic", bakeCivic},
-        Family{"ships", bakeShips},         Family{"wake", bakeWake},
+        Family{"interface", bakeInterface},
+        Family{"icons", bakeResourceIcons},
+        Family{"sounds", bakeEffectSounds},
+        Family{"ambience", bakeAmbientSounds},
+        Family{"music", bakeMusic},
+        Family{"sea", bakeSea},
+        Family{"islands", bakeIslands},
+        Family{"castle", bakeMainBuilding},
+        Family{"barracks", bakeBarracks},
+        Family{"civic", bakeCivic},
+        Family{"ships", bakeShips},
+        Family{"wake", bakeWake},
         Family{"fish", bakeFish},
+        Family{"sparkles", bakeSparkles},
+        Family{"fire", bakeFire},
+        Family{"figures", bakeFigures},
+        Family{"celebration", bakeCelebration},
+        Family{"particles", bakeParticles},
     };
     return table;
 }

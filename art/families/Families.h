@@ -29,5 +29,10 @@ void bakeCivic(Studio& studio);
 void bakeShips(Studio& studio);
 void bakeWake(Studio& studio);
 void bakeFish(Studio& studio);
+void bakeSparkles(Studio& studio);
+void bakeFire(Studio& studio);
+void bakeFigures(Studio& studio);
+void bakeCelebration(Studio& studio);
+void bakeParticles(Studio& studio);
 
 } // namespace vz::art

@@ -1,0 +1,142 @@
+#include "families/Families.h"
+#include "kit/Brush.h"
+#include "kit/IsoPainter.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <numbers>
+
+// The little people and birds of the island: citizens, builders, soldiers marching out, and the albatross. The
+// people are solid models, walked by swinging their legs and arms, in the same light as the buildings.
+
+namespace vz::art {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct Dress {
+    Colour shirt, trousers, hat;
+    bool helmet = false, spear = false, bow = false, shield = false, hammer = false;
+};
+
+// A person facing +x, at the given phase of a stride (0 stands still).
+Model person(const Dress& d, double stride, double swingArm = -1) {
+    Model m;
+    const double leg = std::sin(stride * 2 * pi) * 3.2;
+    const double arm = swingArm >= 0 ? swingArm : -leg;
+    for (int side : {-1, 1}) m.box({-1.2 + side * leg * 0.5, side * 1.6 - 1.1, 0}, {2.4, 2.2, 7}, d.trousers);
+    m.box({-2, -3, 7}, {4, 6, 7}, d.shirt);
+    for (int side : {-1, 1}) m.box({-1 + side * arm * 0.4, side * 3.8 - 0.9, 8}, {2, 1.8, 5.5}, d.shirt.darker(0.1));
+    m.prism({0, 0, 14}, 2.4, 4, 8, Colour::hex(0xf2c8a0), 2.4);
+    if (d.helmet)
+        m.prism({0, 0, 17.5}, 2.8, 2.5, 8, Colour::hex(0xb8c2cc), 1);
+    else
+        m.prism({0, 0, 17.6}, 2.6, 2, 8, d.hat, 1.2);
+    if (d.spear) m.box({1, 4.2, 4}, {1, 1, 20}, Colour::hex(0x9a6238));
+    if (d.bow) m.box({-1.8, 4.2, 6}, {0.8, 0.8, 12}, Colour::hex(0x6b4a2a));
+    if (d.shield) m.box({-1.5, -5.2, 6}, {5, 1, 6}, Colour::hex(0xc0392b));
+    if (d.hammer) {
+        m.box({1.6, 4, 10 + arm}, {5, 1, 1}, Colour::hex(0x9a6238));
+        m.box({6, 3.5, 9 + arm}, {2, 2, 3}, Colour::hex(0x8a8f99));
+    }
+    return m;
+}
+
+// Draws a model person facing a screen heading (degrees clockwise from east) at a modest size.
+Canvas figure(Model m, double heading, int size, double scale) {
+    const double a = heading * pi / 180;
+    const double x = (std::cos(a) + 2 * std::sin(a)) / 2, y = (2 * std::sin(a) - std::cos(a)) / 2;
+    m.turn(std::atan2(y, x) * 180 / pi);
+    Canvas c(size, size);
+    IsoPainter painter(c, size / 2.0, size * 0.82, scale);
+    painter.setShadow(0.3, 1);
+    painter.draw(m);
+    return c;
+}
+
+// A seabird from above, wings at the given phase of a beat.
+Canvas albatross(int f) {
+    Canvas c(80, 64);
+    Brush b(c);
+    const double beat = std::sin(f / 30.0 * 2 * pi);
+    const double span = 30 * (0.55 + 0.45 * std::abs(beat));
+    const double lift = beat * 6;
+    Canvas shade(80, 64);
+    Brush(shade).ellipse(46, 52, span * 0.9, 5).fill(Colour::hex(0x0a3a5a, 0.22)).end();
+    shade.blur(2);
+    c.paint(shade, 0, 0);
+    for (int side : {-1, 1}) {
+        b.polygon({40, 28, 40 - 4, 28 + side * 2.0, 40 - 8, 28 + side * span * 0.55 - lift, 40 + 2,
+                   28 + side * span - lift, 40 + 6, 28 + side * 3.0})
+            .fill(Colour::hex(0xf4f6f8))
+            .stroke(Colour::hex(0x3a4a5a), 1.2)
+            .end();
+        b.polygon({40 - 6, 28 + side * span * 0.6 - lift, 40 + 2, 28 + side * span - lift, 40 - 2,
+                   28 + side * span * 0.8 - lift})
+            .fill(Colour::hex(0x2a3440))
+            .end();
+    }
+    b.ellipse(40, 28, 11, 3.6).fill(palette::white).stroke(Colour::hex(0x3a4a5a), 1.2).end();
+    b.polygon({51, 27, 56, 28, 51, 29.5}).fill(Colour::hex(0xf2c14e)).end();
+    b.polygon({29, 28, 24, 25.5, 24, 30.5}).fill(palette::white).stroke(Colour::hex(0x3a4a5a), 1).end();
+    return c;
+}
+
+} // namespace
+
+void bakeFigures(Studio& studio) {
+    const Dress citizen{Colour::hex(0x3f6fa8), Colour::hex(0x6b4a2a), Colour::hex(0xc99a5e)};
+    // Rows face south-east, east and north-east; the map mirrors them for the other three.
+    constexpr double rows[] = {30, 0, -30};
+    SheetPacker people;
+    for (int r = 0; r < 3; ++r) {
+        for (int f = 0; f < 8; ++f)
+            people.add(fmt::format("rd_move_{}_{:04}.png", r, f), figure(person(citizen, f / 8.0), rows[r], 48, 1.2));
+        for (int f = 0; f < 3; ++f)
+            people.add(fmt::format("rd_idle_{}_{:04}.png", r, f),
+                       figure(person(citizen, 0, f == 1 ? 1.2 : 0), rows[r], 48, 1.2));
+    }
+    studio.sheet("effect/citizens/rd_01", people);
+
+    const Dress builder{
+        Colour::hex(0xd2553c), Colour::hex(0x4a3a2a), Colour::hex(0xf2c14e), false, false, false, false, true};
+    for (int f = 0; f < 5; ++f)
+        studio.picture(fmt::format("effect/build/worker/work_1_{}.png", f),
+                       figure(person(builder, 0, 4 * std::sin(f / 5.0 * 2 * pi)), 30, 56, 1.4));
+    for (int row = 1; row <= 2; ++row) {
+        for (int f = 0; f < 6; ++f)
+            studio.picture(fmt::format("effect/build/worker/move_{}_{}.png", row, f),
+                           figure(person(builder, f / 6.0), row == 1 ? 30 : -30, 56, 1.4));
+        for (int f = 0; f < 2; ++f)
+            studio.picture(fmt::format("effect/build/worker/stand_{}_{}.png", row, f),
+                           figure(person(builder, 0, f * 1.0), row == 1 ? 30 : -30, 56, 1.4));
+    }
+
+    // Soldiers of each barracks, in rows facing north-east, east and south-east of the marching order.
+    const std::pair<int, Dress> troops[] = {
+        {2, {Colour::hex(0x4f8f45), Colour::hex(0x5a4a3a), Colour::hex(0x3f6f35), false, false, true}},
+        {3, {Colour::hex(0xc0392b), Colour::hex(0x3a3a4a), {}, true, false, false, true}},
+        {4, {Colour::hex(0x8a6a3a), Colour::hex(0x4a3a2a), Colour::hex(0x6b4a2a), false, false, true}},
+        {5, {Colour::hex(0x3f6fa8), Colour::hex(0x3a3a4a), {}, true, true}},
+    };
+    constexpr double soldierRows[] = {-30, 0, 30};
+    for (const auto& [bid, dress] : troops) {
+        const int frames = bid == 2 ? 8 : bid == 5 ? 9 : 7;
+        // The map shows the second kind at 0.8 and the others at 0.3, so those are drawn larger.
+        const int size = bid == 2 ? 60 : 170;
+        const double scale = bid == 2 ? 1.6 : 4.6;
+        for (int row = 1; row <= 3; ++row)
+            for (int f = 0; f < frames; ++f)
+                studio.picture(
+                    fmt::format("effect/soldier/{}/{}_{}_{}.png", bid, bid, row, f),
+                    figure(person(dress, static_cast<double>(f) / frames), soldierRows[row - 1], size, scale));
+    }
+
+    SheetPacker birds;
+    for (int f = 1; f <= 30; ++f) birds.add(fmt::format("albatross_walk_top_{:05}.png", f), albatross(f));
+    studio.sheet("effect/flybird/albatross_walk_top", birds);
+}
+
+} // namespace vz::art
