@@ -48,4 +48,29 @@ struct GatewayLogin {
     using Answer = AccountInfo;
 };
 
+/// Binds the social login `pid` (`pf` 10) to the account `uid`; the reply names the binding made.
+struct GatewayBind {
+    static constexpr std::string_view method = "User.bind";
+    std::string pid;
+    int pf = 0;
+    std::int64_t uid = 0;
+    using Answer = PlatformBinding;
+};
+
+/// Removes a binding: the social login's, or the device identity's for a new game.
+struct GatewayUnbind {
+    static constexpr std::string_view method = "User.unbind";
+    std::string pid;
+    int pf = 0;
+    using Answer = PlatformBinding;
+};
+
+/// Switches to the account that the social login `pid` is bound to.
+struct GatewayChange {
+    static constexpr std::string_view method = "User.change";
+    std::string pid;
+    int pf = 0;
+    using Answer = AccountInfo;
+};
+
 } // namespace vz

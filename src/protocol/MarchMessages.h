@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -81,6 +82,74 @@ struct GatherBack {
     static constexpr std::string_view method = "March.gatherBack";
     std::int64_t id = 0;
     struct Answer {};
+};
+
+/// Speeds a march up with an owned item (2119 or 2120).
+struct QuickenMarchByProps {
+    static constexpr std::string_view method = "March.quickenByProps";
+    std::int64_t id = 0;
+    int gid = 0;
+    struct Answer {
+        MarchRecord march;
+        int gid = 0;
+        std::int64_t num = 0; ///< the item's new count
+    };
+};
+
+/// Speeds a march up with the item `gid` bought for gold.
+struct QuickenMarchByGold {
+    static constexpr std::string_view method = "March.quickenByGold";
+    std::int64_t id = 0;
+    int gid = 0;
+    struct Answer {
+        MarchRecord march;
+        std::int64_t gold = 0; ///< the new total
+    };
+};
+
+/// Calls a march home at once with a recall item.
+struct RecallMarchByProps {
+    static constexpr std::string_view method = "March.recallByProps";
+    std::int64_t id = 0;
+    struct Answer {
+        int gid = 0;
+        std::int64_t num = 0; ///< the item's new count
+    };
+};
+
+struct RecallMarchByGold {
+    static constexpr std::string_view method = "March.recallByGold";
+    std::int64_t id = 0;
+    struct Answer {
+        std::int64_t gold = 0; ///< the new total
+    };
+};
+
+/// The name of the owner of a target, for the scouting sheet.
+struct GetScoutInfo {
+    static constexpr std::string_view method = "March.getScoutInfo";
+    std::int64_t uid = 0;
+    struct Answer {
+        std::string nick;
+    };
+};
+
+/// Sends scouts to an anchor: `type` 2 for a castle, 4 for a camp or a resource point.
+struct ScoutTarget {
+    static constexpr std::string_view method = "March.scout";
+    int x = 0;
+    int y = 0;
+    int type = 0;
+    struct Answer {};
+};
+
+/// The troops of the march gathering at a resource point.
+struct GetResourceArmy {
+    static constexpr std::string_view method = "March.getResourceArmy";
+    std::int64_t id = 0;
+    struct Answer {
+        std::vector<ArmyEntry> army;
+    };
 };
 
 /// Sends the merchant ship to the port anchored at (`x`, `y`).

@@ -48,6 +48,7 @@ struct PlatformBinding {
 
 /// What the gateway says about an account when logging in or switching to it.
 struct AccountInfo {
+    std::string key; ///< the account's key at the gateway, when it gives one
     AccountServer server;
     AccountUser user;
     std::vector<PlatformBinding> platform;

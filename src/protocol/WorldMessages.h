@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,41 @@ struct GetSavedPoints {
     static constexpr std::string_view method = "World.getSavePoints";
     struct Answer {
         std::vector<SavedPoint> points;
+    };
+};
+
+/// Bookmarks a tile.
+struct SavePoint {
+    static constexpr std::string_view method = "World.savePoint";
+    int x = 0;
+    int y = 0;
+    int type = 0;
+    std::string name;
+    struct Answer {};
+};
+
+/// Gives the bookmark of a tile a new kind and name.
+struct UpdatePoint {
+    static constexpr std::string_view method = "World.updatePoint";
+    int x = 0;
+    int y = 0;
+    int type = 0;
+    std::string name;
+    struct Answer {};
+};
+
+struct DeletePoint {
+    static constexpr std::string_view method = "World.deletePoint";
+    int x = 0;
+    int y = 0;
+    struct Answer {};
+};
+
+/// Puts out the fire in the own castle, for stone.
+struct DouseFire {
+    static constexpr std::string_view method = "World.douseFire";
+    struct Answer {
+        std::optional<std::int64_t> stone; ///< the new total
     };
 };
 

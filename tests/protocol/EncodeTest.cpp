@@ -3,9 +3,9 @@
 #include "protocol/CastleMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/LinkMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/MarchMessages.h"
 #include "protocol/MessageTable.h"
-#include "protocol/SocialMessages.h"
 #include "protocol/Wire.h"
 #include "protocol/WorldMessages.h"
 

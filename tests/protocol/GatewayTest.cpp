@@ -67,7 +67,7 @@ TEST(Gateway, TheServerSideReadsTheDataAndWritesTheReply) {
     ASSERT_TRUE(login);
     EXPECT_EQ(login->pid, "dev-7");
 
-    const AccountInfo account{{"127.0.0.1", 5000}, {70001}, {{10, "s-1"}}};
+    const AccountInfo account{"k-1", {"127.0.0.1", 5000}, {70001}, {{10, "s-1"}}};
     const auto reply =
         Gateway<GatewayLogin>::decodeReply(Gateway<GatewayLogin>::encodeReply({{}, {}, account}), lines.log);
     ASSERT_TRUE(reply && reply->data);

@@ -7,20 +7,6 @@
 namespace vz {
 
 template <class Io>
-void describe(Io& io, Totals& totals) {
-    io("food", totals.food);
-    io("stone", totals.stone);
-    io("metal", totals.metal);
-    io("oil", totals.oil);
-    io("water", totals.water);
-    io("gold", totals.gold);
-    io("exp", totals.exp);
-    io("lv", totals.lv);
-    io("energy", totals.energy);
-    io("energy_time", totals.energy_time);
-}
-
-template <class Io>
 void describe(Io& io, BuildingAnswer& answer) {
     io.alongside(answer.totals);
     io("building", answer.building);

@@ -315,9 +315,10 @@ void Reader::embedded(std::string_view key, T& value, bool strict, std::string* 
         return;
     }
     try {
-        readValue(inner.is_discarded() ? Json() : inner, value, at, log_);
+        if (inner.is_discarded()) fail(at, "the text is not JSON");
+        readValue(inner, value, at, log_);
     } catch (const DecodeError& error) {
-        if (strict) throw DecodeError(fmt::format("{} (in its JSON text)", error.what()));
+        if (strict) throw;
         log_.warn("{}; read as empty", error.what());
         value = T{};
     }

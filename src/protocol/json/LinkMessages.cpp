@@ -3,6 +3,8 @@
 #include "protocol/json/MessageAreas.h"
 #include "protocol/json/RecordFields.h"
 
+#include <concepts>
+
 namespace vz {
 
 template <class Io>
@@ -15,10 +17,13 @@ void describe(Io& io, ConnectLink::Answer& answer) {
     io.fallback("_connected", answer._connected);
 }
 
-template <class Io>
-void describe(Io& io, GatewayLogin& login) {
-    io("pid", login.pid);
-    io("pf", login.pf);
+template <class Io, class Message>
+requires std::same_as<Message, GatewayLogin> || std::same_as<Message, GatewayUnbind> ||
+    std::same_as<Message, GatewayChange> || std::same_as<Message, GatewayBind>
+void describe(Io& io, Message& message) {
+    io("pid", message.pid);
+    io("pf", message.pf);
+    if constexpr (std::same_as<Message, GatewayBind>) io("uid", message.uid);
 }
 
 template <class Io>
@@ -43,6 +48,7 @@ void describe(Io& io, PlatformBinding& binding) {
 
 template <class Io>
 void describe(Io& io, AccountInfo& account) {
+    io.fallback("key", account.key);
     io("server", account.server);
     io("user", account.user);
     io.fallback("platform", account.platform);
@@ -104,6 +110,9 @@ std::optional<typename Gateway<Message>::Reply> Gateway<Message>::decodeReply(st
 }
 
 template struct Gateway<GatewayLogin>;
+template struct Gateway<GatewayBind>;
+template struct Gateway<GatewayUnbind>;
+template struct Gateway<GatewayChange>;
 
 namespace wire {
 

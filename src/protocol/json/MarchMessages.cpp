@@ -1,6 +1,9 @@
 #include "protocol/MarchMessages.h"
+#include "protocol/MerchantMessages.h"
 #include "protocol/json/MessageAreas.h"
 #include "protocol/json/RecordFields.h"
+
+#include <concepts>
 
 namespace vz {
 
@@ -60,24 +63,9 @@ void describe(Io& io, AttackMonster::Answer& answer) {
 }
 
 template <class Io>
-void describe(Io& io, GetMarchArmy& message) {
-    io("id", message.id);
-}
-
-template <class Io>
-void describe(Io& io, GetMarchArmy::Answer& answer) {
-    io("army", answer.army);
-}
-
-template <class Io>
 void describe(Io& io, CampBack& message) {
     io("x", message.x);
     io("y", message.y);
-}
-
-template <class Io>
-void describe(Io& io, GatherBack& message) {
-    io("id", message.id);
 }
 
 template <class Io>
@@ -93,6 +81,131 @@ void describe(Io& io, MerchantGo::Answer& answer) {
     io("energy_time", answer.energy_time);
     io("x", answer.x);
     io("y", answer.y);
+}
+
+template <class Io>
+void describe(Io& io, QuickenMarchByProps& message) {
+    io("id", message.id);
+    io("gid", message.gid);
+}
+
+template <class Io>
+void describe(Io& io, QuickenMarchByProps::Answer& answer) {
+    io("march", answer.march);
+    io("gid", answer.gid);
+    io("num", answer.num);
+}
+
+template <class Io>
+void describe(Io& io, QuickenMarchByGold& message) {
+    io("id", message.id);
+    io("gid", message.gid);
+}
+
+template <class Io>
+void describe(Io& io, QuickenMarchByGold::Answer& answer) {
+    io("march", answer.march);
+    io("gold", answer.gold);
+}
+
+/// The commands that name a march, or a player for the scouting sheet.
+template <class Io, class Message>
+requires std::same_as<Message, RecallMarchByProps> || std::same_as<Message, RecallMarchByGold> ||
+    std::same_as<Message, GetResourceArmy> || std::same_as<Message, GetMarchArmy> || std::same_as<Message, GatherBack>
+void describe(Io& io, Message& message) {
+    io("id", message.id);
+}
+
+template <class Io>
+void describe(Io& io, RecallMarchByProps::Answer& answer) {
+    io("gid", answer.gid);
+    io("num", answer.num);
+}
+
+template <class Io>
+void describe(Io& io, RecallMarchByGold::Answer& answer) {
+    io("gold", answer.gold);
+}
+
+template <class Io>
+void describe(Io& io, GetScoutInfo& message) {
+    io("uid", message.uid);
+}
+
+template <class Io>
+void describe(Io& io, GetScoutInfo::Answer& answer) {
+    io.fallback("nick", answer.nick);
+}
+
+template <class Io>
+void describe(Io& io, ScoutTarget& message) {
+    io("x", message.x);
+    io("y", message.y);
+    io("type", message.type);
+}
+
+template <class Io, class Answer>
+requires std::same_as<Answer, GetResourceArmy::Answer> || std::same_as<Answer, GetMarchArmy::Answer>
+void describe(Io& io, Answer& answer) {
+    io.fallback("army", answer.army);
+}
+
+template <class Io>
+void describe(Io& io, PortMarket& market) {
+    io.fallback("buying", market.buying);
+    io.fallback("selling", market.selling);
+    io("end_time", market.end_time);
+}
+
+template <class Io>
+void describe(Io& io, GetPortMarket& message) {
+    io("x", message.x);
+    io("y", message.y);
+}
+
+/// Trading names the port, the ware and the units.
+template <class Io, class Message>
+requires std::same_as<Message, BuyWares> || std::same_as<Message, SellWares>
+void describe(Io& io, Message& message) {
+    io("x", message.x);
+    io("y", message.y);
+    io("gid", message.gid);
+    io("num", message.num);
+}
+
+template <class Io>
+void describe(Io& io, BuyWares::Answer& answer) {
+    io("stone", answer.stone);
+    io("gid", answer.gid);
+    io("num", answer.num);
+    io.fallback("price", answer.price);
+}
+
+template <class Io>
+void describe(Io& io, SellWares::Answer& answer) {
+    io("stone", answer.stone);
+    io.fallback("tax", answer.tax);
+    io("gid", answer.gid);
+    io("num", answer.num);
+}
+
+template <class Io, class Message>
+requires std::same_as<Message, QuickenMerchantByProps> || std::same_as<Message, QuickenMerchantByGold>
+void describe(Io& io, Message& message) {
+    io("gid", message.gid);
+}
+
+template <class Io>
+void describe(Io& io, QuickenMerchantByProps::Answer& answer) {
+    io("march", answer.march);
+    io("gid", answer.gid);
+    io("num", answer.num);
+}
+
+template <class Io>
+void describe(Io& io, QuickenMerchantByGold::Answer& answer) {
+    io("march", answer.march);
+    io("gold", answer.gold);
 }
 
 template struct Wire<GetAllMarches>;
@@ -111,6 +224,30 @@ template struct Wire<GatherBack>;
 template struct Wire<GatherBack::Answer>;
 template struct Wire<MerchantGo>;
 template struct Wire<MerchantGo::Answer>;
+template struct Wire<QuickenMarchByProps>;
+template struct Wire<QuickenMarchByProps::Answer>;
+template struct Wire<QuickenMarchByGold>;
+template struct Wire<QuickenMarchByGold::Answer>;
+template struct Wire<RecallMarchByProps>;
+template struct Wire<RecallMarchByProps::Answer>;
+template struct Wire<RecallMarchByGold>;
+template struct Wire<RecallMarchByGold::Answer>;
+template struct Wire<GetScoutInfo>;
+template struct Wire<GetScoutInfo::Answer>;
+template struct Wire<ScoutTarget>;
+template struct Wire<ScoutTarget::Answer>;
+template struct Wire<GetResourceArmy>;
+template struct Wire<GetResourceArmy::Answer>;
+template struct Wire<GetPortMarket>;
+template struct Wire<GetPortMarket::Answer>;
+template struct Wire<BuyWares>;
+template struct Wire<BuyWares::Answer>;
+template struct Wire<SellWares>;
+template struct Wire<SellWares::Answer>;
+template struct Wire<QuickenMerchantByProps>;
+template struct Wire<QuickenMerchantByProps::Answer>;
+template struct Wire<QuickenMerchantByGold>;
+template struct Wire<QuickenMerchantByGold::Answer>;
 
 namespace wire {
 
@@ -124,6 +261,21 @@ void addMarchMessages(MessageTable& table, MessageTable::Side side) {
     addCommand<CampBack>(table, side);
     addCommand<GatherBack>(table, side);
     addCommand<MerchantGo>(table, side);
+    addCommand<QuickenMarchByProps>(table, side);
+    addCommand<QuickenMarchByGold>(table, side);
+    addCommand<RecallMarchByProps>(table, side);
+    addCommand<RecallMarchByGold>(table, side);
+    addCommand<GetScoutInfo>(table, side);
+    addCommand<ScoutTarget>(table, side);
+    addCommand<GetResourceArmy>(table, side);
+}
+
+void addMerchantMessages(MessageTable& table, MessageTable::Side side) {
+    addCommand<GetPortMarket>(table, side);
+    addCommand<BuyWares>(table, side);
+    addCommand<SellWares>(table, side);
+    addCommand<QuickenMerchantByProps>(table, side);
+    addCommand<QuickenMerchantByGold>(table, side);
 }
 
 } // namespace wire

@@ -11,5 +11,8 @@ void addWorldMessages(MessageTable& table, MessageTable::Side side);
 void addMarchMessages(MessageTable& table, MessageTable::Side side);
 void addCastleMessages(MessageTable& table, MessageTable::Side side);
 void addSocialMessages(MessageTable& table, MessageTable::Side side);
+void addMailMessages(MessageTable& table, MessageTable::Side side);
+void addProfileMessages(MessageTable& table, MessageTable::Side side);
+void addMerchantMessages(MessageTable& table, MessageTable::Side side);
 
 } // namespace vz::wire

@@ -13,6 +13,9 @@ MessageTable::MessageTable(Side side) {
     wire::addMarchMessages(*this, side);
     wire::addCastleMessages(*this, side);
     wire::addSocialMessages(*this, side);
+    wire::addMailMessages(*this, side);
+    wire::addProfileMessages(*this, side);
+    wire::addMerchantMessages(*this, side);
 }
 
 const MessageTable::Entry* MessageTable::find(std::string_view method) const {

@@ -6,6 +6,7 @@
 #include "protocol/LoginAnswer.h"
 #include "protocol/MailRecords.h"
 #include "protocol/ResourceAmounts.h"
+#include "protocol/Totals.h"
 #include "protocol/json/Fields.h"
 
 namespace vz {
@@ -161,6 +162,20 @@ void describe(Io& io, ResourceAmounts& amounts) {
     io("stone", amounts.stone);
     io("metal", amounts.metal);
     io("oil", amounts.oil);
+}
+
+template <class Io>
+void describe(Io& io, Totals& totals) {
+    io("food", totals.food);
+    io("stone", totals.stone);
+    io("metal", totals.metal);
+    io("oil", totals.oil);
+    io("water", totals.water);
+    io("gold", totals.gold);
+    io("exp", totals.exp);
+    io("lv", totals.lv);
+    io("energy", totals.energy);
+    io("energy_time", totals.energy_time);
 }
 
 template <class Io>

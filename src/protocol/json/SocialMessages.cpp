@@ -1,6 +1,5 @@
-#include "protocol/SocialMessages.h"
+#include "protocol/AllianceMessages.h"
 #include "protocol/ChatMessages.h"
-#include "protocol/json/MailFields.h"
 #include "protocol/json/MessageAreas.h"
 #include "protocol/json/RecordFields.h"
 
@@ -47,39 +46,119 @@ void describe(Io& io, GetWorldLastChat::Answer& answer) {
 }
 
 template <class Io>
-void describe(Io& io, UserLevelUp::Level& level) {
-    io("lv", level.lv);
-    io("exp", level.exp);
+void describe(Io& io, AllianceMember& member) {
+    io("uid", member.uid);
+    io.fallback("nick", member.nick);
+    io.fallback("power", member.power);
+    io.fallback("head", member.head);
+    io("alv", member.alv);
 }
 
 template <class Io>
-void describe(Io& io, UserLevelUp& push) {
-    io("user", push.user);
-    io("cage", push.cage);
+void describe(Io& io, InviteCandidate& candidate) {
+    io("uid", candidate.uid);
+    io.fallback("nick", candidate.nick);
+    io.fallback("power", candidate.power);
+    io.fallback("head", candidate.head);
 }
 
 template <class Io>
-void describe(Io& io, AddResource& push) {
-    io.fallback("resource", push.resource);
+void describe(Io& io, MemberRank& rank) {
+    io("uid", rank.uid);
+    io("alv", rank.alv);
 }
 
 template <class Io>
-void describe(Io& io, GetUserInfo& message) {
+void describe(Io& io, GetAllianceCoordinates::Castle& castle) {
+    io("uid", castle.uid);
+    io("x", castle.x);
+    io("y", castle.y);
+}
+
+/// The alliance commands that name an alliance.
+template <class Io, class Message>
+requires std::same_as<Message, GetAlliance> || std::same_as<Message, GetAllianceMembers> ||
+    std::same_as<Message, ApplyToAlliance>
+void describe(Io& io, Message& message) {
+    io("aid", message.aid);
+}
+
+/// The commands that name a player.
+template <class Io, class Message>
+requires std::same_as<Message, PromoteMember> || std::same_as<Message, DemoteMember> ||
+    std::same_as<Message, KickMember> || std::same_as<Message, AssignLeader> || std::same_as<Message, InviteToAlliance>
+void describe(Io& io, Message& message) {
     io("uid", message.uid);
-}
-
-template <class Io>
-void describe(Io& io, GetUserInfo::Answer& lord) {
-    io("nick", lord.nick);
-    io("lv", lord.lv);
-    io.fallback("power", lord.power);
-    io.fallback("head", lord.head);
-    io.fallback("flag", lord.flag);
 }
 
 template <class Io>
 void describe(Io& io, GetSomeAlliances::Answer& answer) {
     io.fallback("alliances", answer.alliances);
+}
+
+template <class Io>
+void describe(Io& io, GetAlliance::Answer& answer) {
+    io("alliance", answer.alliance);
+}
+
+template <class Io>
+void describe(Io& io, GetAllianceMembers::Answer& answer) {
+    io.fallback("user", answer.user);
+}
+
+template <class Io>
+void describe(Io& io, ApplyToAlliance::Answer& answer) {
+    io.fallback("added", answer.added);
+    io("alliance", answer.alliance);
+    io.fallback("alliance_members", answer.alliance_members);
+}
+
+template <class Io>
+void describe(Io& io, CheckAllianceName& message) {
+    io("name", message.name);
+}
+
+template <class Io>
+void describe(Io& io, CheckAllianceName::Answer& answer) {
+    io.fallback("available", answer.available);
+}
+
+template <class Io>
+void describe(Io& io, CreateAlliance& message) {
+    io("name", message.name);
+    io.fallback("notice", message.notice);
+}
+
+template <class Io>
+void describe(Io& io, CreateAlliance::Answer& answer) {
+    io("alliance", answer.alliance);
+    io("gold", answer.gold);
+}
+
+template <class Io>
+void describe(Io& io, SetAllianceFlag& message) {
+    io("flag", message.flag);
+}
+
+template <class Io>
+void describe(Io& io, SetAllianceFlag::Answer& answer) {
+    io("gold", answer.gold);
+    io("flag", answer.flag);
+}
+
+template <class Io>
+void describe(Io& io, AssignLeader::Answer& answer) {
+    io("users", answer.users);
+}
+
+template <class Io>
+void describe(Io& io, GetPlayersWithoutAlliance::Answer& answer) {
+    io.fallback("users", answer.users);
+}
+
+template <class Io>
+void describe(Io& io, GetAllianceCoordinates::Answer& answer) {
+    io.fallback("coordinates", answer.coordinates);
 }
 
 template <class Io, class Push>
@@ -88,96 +167,49 @@ void describe(Io& io, Push& push) {
     io("alv", push.alv);
 }
 
-template <class Io>
-void describe(Io& io, GetUnreadMail::Answer& answer) {
-    io.fallback("mails", answer.mails);
-}
-
-template <class Io>
-void describe(Io& io, UnreadCount& count) {
-    io("type", count.type);
-    io("num", count.num);
-}
-
-template <class Io>
-void describe(Io& io, MailArrived& push) {
-    io("mail", push.mail);
-}
-
-template <class Io>
-void describe(Io& io, GetMailsByType& message) {
-    io("type", message.type);
-    io("id", message.id);
-}
-
-template <class Io>
-void describe(Io& io, GetMailsByType::Answer& answer) {
-    io.fallback("mails", answer.mails);
-}
-
-template <class Io, class Message>
-requires std::same_as<Message, GetMailDetail> || std::same_as<Message, MarkMailRead> ||
-    std::same_as<Message, DeleteMail> || std::same_as<Message, DeleteMail::Answer>
-void describe(Io& io, Message& message) {
-    io("id", message.id);
-}
-
-template <class Io>
-void describe(Io& io, GetMailDetail::Answer& answer) {
-    io("mail", answer.mail);
-}
-
-template <class Io, class Answer>
-requires std::same_as<Answer, GetTasks::Answer> || std::same_as<Answer, TasksUpdated>
-void describe(Io& io, Answer& answer) {
-    io("task", answer.task);
-}
-
-template <class Io>
-void describe(Io& io, GetTaskReward& message) {
-    io("index", message.index);
-}
-
-template <class Io>
-void describe(Io& io, GetTaskReward::Answer& answer) {
-    io("exp", answer.exp);
-    io("lv", answer.lv);
-    io.fallback("task", answer.task);
-}
-
 template struct Wire<GetWorldChats>;
 template struct Wire<GetWorldChats::Answer>;
 template struct Wire<GetAllianceChats>;
 template struct Wire<GetAllianceChats::Answer>;
 template struct Wire<GetWorldLastChat>;
 template struct Wire<GetWorldLastChat::Answer>;
-template struct Wire<GetUserInfo>;
-template struct Wire<GetUserInfo::Answer>;
 template struct Wire<GetSomeAlliances>;
 template struct Wire<GetSomeAlliances::Answer>;
-template struct Wire<GetUnreadMail>;
-template struct Wire<GetUnreadMail::Answer>;
-template struct Wire<GetMailsByType>;
-template struct Wire<GetMailsByType::Answer>;
-template struct Wire<GetMailDetail>;
-template struct Wire<GetMailDetail::Answer>;
-template struct Wire<MarkMailRead>;
-template struct Wire<MarkMailRead::Answer>;
-template struct Wire<DeleteMail>;
-template struct Wire<DeleteMail::Answer>;
-template struct Wire<GetTasks>;
-template struct Wire<GetTasks::Answer>;
-template struct Wire<GetTaskReward>;
-template struct Wire<GetTaskReward::Answer>;
+template struct Wire<GetAlliance>;
+template struct Wire<GetAlliance::Answer>;
+template struct Wire<GetAllianceMembers>;
+template struct Wire<GetAllianceMembers::Answer>;
+template struct Wire<ApplyToAlliance>;
+template struct Wire<ApplyToAlliance::Answer>;
+template struct Wire<CheckAllianceName>;
+template struct Wire<CheckAllianceName::Answer>;
+template struct Wire<CreateAlliance>;
+template struct Wire<CreateAlliance::Answer>;
+template struct Wire<SetAllianceFlag>;
+template struct Wire<SetAllianceFlag::Answer>;
+template struct Wire<LeaveAlliance>;
+template struct Wire<LeaveAlliance::Answer>;
+template struct Wire<DismissAlliance>;
+template struct Wire<DismissAlliance::Answer>;
+template struct Wire<PromoteMember>;
+template struct Wire<PromoteMember::Answer>;
+template struct Wire<DemoteMember>;
+template struct Wire<DemoteMember::Answer>;
+template struct Wire<KickMember>;
+template struct Wire<KickMember::Answer>;
+template struct Wire<AssignLeader>;
+template struct Wire<AssignLeader::Answer>;
+template struct Wire<GetPlayersWithoutAlliance>;
+template struct Wire<GetPlayersWithoutAlliance::Answer>;
+template struct Wire<InviteToAlliance>;
+template struct Wire<InviteToAlliance::Answer>;
+template struct Wire<GetAllianceCoordinates>;
+template struct Wire<GetAllianceCoordinates::Answer>;
 template struct Wire<WorldChat>;
 template struct Wire<AllianceChat>;
-template struct Wire<UserLevelUp>;
-template struct Wire<AddResource>;
 template struct Wire<BePromoted>;
 template struct Wire<BeDemoted>;
 template struct Wire<BeKicked>;
-template struct Wire<MailArrived>;
-template struct Wire<TasksUpdated>;
 template struct Wire<SendWorldChat>;
 template struct Wire<SendAllianceChat>;
 
@@ -191,25 +223,28 @@ void addSocialMessages(MessageTable& table, MessageTable::Side side) {
     }
     addPush<WorldChat>(table, side);
     addPush<AllianceChat>(table, side);
-    addPush<UserLevelUp>(table, side);
-    addPush<AddResource>(table, side);
     addPush<BePromoted>(table, side);
     addPush<BeDemoted>(table, side);
     addPush<BeKicked>(table, side);
-    addPush<MailArrived>(table, side);
-    addPush<TasksUpdated>(table, side);
     addCommand<GetWorldChats>(table, side);
     addCommand<GetAllianceChats>(table, side);
     addCommand<GetWorldLastChat>(table, side);
-    addCommand<GetUserInfo>(table, side);
     addCommand<GetSomeAlliances>(table, side);
-    addCommand<GetUnreadMail>(table, side);
-    addCommand<GetMailsByType>(table, side);
-    addCommand<GetMailDetail>(table, side);
-    addCommand<MarkMailRead>(table, side);
-    addCommand<DeleteMail>(table, side);
-    addCommand<GetTasks>(table, side);
-    addCommand<GetTaskReward>(table, side);
+    addCommand<GetAlliance>(table, side);
+    addCommand<GetAllianceMembers>(table, side);
+    addCommand<ApplyToAlliance>(table, side);
+    addCommand<CheckAllianceName>(table, side);
+    addCommand<CreateAlliance>(table, side);
+    addCommand<SetAllianceFlag>(table, side);
+    addCommand<LeaveAlliance>(table, side);
+    addCommand<DismissAlliance>(table, side);
+    addCommand<PromoteMember>(table, side);
+    addCommand<DemoteMember>(table, side);
+    addCommand<KickMember>(table, side);
+    addCommand<AssignLeader>(table, side);
+    addCommand<GetPlayersWithoutAlliance>(table, side);
+    addCommand<InviteToAlliance>(table, side);
+    addCommand<GetAllianceCoordinates>(table, side);
 }
 
 } // namespace wire

@@ -3,6 +3,8 @@
 #include "protocol/json/MessageAreas.h"
 #include "protocol/json/RecordFields.h"
 
+#include <concepts>
+
 namespace vz {
 namespace {
 
@@ -54,6 +56,25 @@ void describe(Io& io, UserTeleported& push) {
 template <class Io>
 void describe(Io& io, GetSavedPoints::Answer& answer) {
     io("points", answer.points);
+}
+
+/// Bookmarks name the tile, their kind and their name.
+template <class Io, class Message>
+requires std::same_as<Message, SavePoint> || std::same_as<Message, UpdatePoint>
+void describe(Io& io, Message& message) {
+    describeTile(io, message);
+    io("type", message.type);
+    io("name", message.name);
+}
+
+template <class Io>
+void describe(Io& io, DeletePoint& message) {
+    describeTile(io, message);
+}
+
+template <class Io>
+void describe(Io& io, DouseFire::Answer& answer) {
+    io("stone", answer.stone);
 }
 
 template <class Io>
@@ -224,6 +245,14 @@ template struct Wire<GetJointCount>;
 template struct Wire<GetJointCount::Answer>;
 template struct Wire<WorldUpdated>;
 template struct Wire<UserTeleported>;
+template struct Wire<SavePoint>;
+template struct Wire<SavePoint::Answer>;
+template struct Wire<UpdatePoint>;
+template struct Wire<UpdatePoint::Answer>;
+template struct Wire<DeletePoint>;
+template struct Wire<DeletePoint::Answer>;
+template struct Wire<DouseFire>;
+template struct Wire<DouseFire::Answer>;
 
 namespace wire {
 
@@ -246,6 +275,10 @@ void addWorldMessages(MessageTable& table, MessageTable::Side side) {
     addCommand<ReleaseFish>(table, side);
     addCommand<RecycleFish>(table, side);
     addCommand<GetJointCount>(table, side);
+    addCommand<SavePoint>(table, side);
+    addCommand<UpdatePoint>(table, side);
+    addCommand<DeletePoint>(table, side);
+    addCommand<DouseFire>(table, side);
 }
 
 } // namespace wire
