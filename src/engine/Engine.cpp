@@ -128,6 +128,7 @@ void Engine::run() {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     FramePacer pacer(now());
+    quitting_ = false;
     while (!quitting_) {
         takePlatformEvents();
         if (quitting_) break;
@@ -156,8 +157,14 @@ void Engine::windowChanged(input::WindowChange::Kind kind) {
         }
         textInputMethod_->setGeometry(director_->designSize(), windowSize());
         break;
-    case Kind::minimised: minimised_ = true; break;
-    case Kind::restored: minimised_ = false; break;
+    case Kind::minimised:
+        if (!minimised_) audio_->pause();
+        minimised_ = true;
+        break;
+    case Kind::restored:
+        if (minimised_) audio_->resume();
+        minimised_ = false;
+        break;
     case Kind::quit: quitting_ = true; break;
     }
 }

@@ -47,7 +47,8 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// Moves time on: downloads, loads, timers, actions and updates. Then draws, unless the window is minimised.
+    /// Moves time on: downloads, loads, timers, actions and updates. Then draws, unless the window is minimised; the
+    /// sound is held meanwhile.
     void frame(double seconds);
     void tick(double seconds);
     /// Draws the running scene and shows it.
@@ -70,7 +71,6 @@ public:
     }
 
     [[nodiscard]] bool isMinimised() const { return minimised_; }
-    [[nodiscard]] bool isQuitting() const { return quitting_; }
     /// Frames drawn so far: a minimised window draws none.
     [[nodiscard]] std::uint64_t framesDrawn() const { return framesDrawn_; }
 

@@ -158,14 +158,23 @@ TEST_F(EngineTest, TheFrameWritesWhatTheStoreWasGiven) {
     EXPECT_EQ(KeyValueStore(log, folder / "data/values.json").text("host"), "127.0.0.1:7001");
 }
 
-TEST_F(EngineTest, QuittingEndsTheLoop) {
+TEST_F(EngineTest, TheLoopFramesUntilTheGameOrThePlayerQuits) {
     open();
     ASSERT_TRUE(engine) << error;
+    engine->director().replace(std::make_unique<Scene>());
+    int frames = 0;
+    auto counting = engine->director().scheduler().every(0, [&](double) {
+        if (++frames == 5) engine->quit();
+    });
+    engine->run();
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(engine->framesDrawn(), 5U);
+
     SDL_Event event{};
     event.type = SDL_QUIT;
     push(event);
     engine->run();
-    EXPECT_TRUE(engine->isQuitting());
+    EXPECT_EQ(frames, 5);
 }
 
 TEST_F(EngineTest, WithoutADisplayThereIsOneClearLineAndNoEngine) {

@@ -120,6 +120,18 @@ void Audio::setMusicVolume(double volume) {
     if (open_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
+void Audio::pause() {
+    if (!open_) return;
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+}
+
+void Audio::resume() {
+    if (!open_) return;
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+}
+
 void Audio::setEffectsVolume(double volume) {
     effectsVolume_ = std::clamp(volume, 0.0, 1.0);
 }

@@ -44,6 +44,10 @@ public:
     void setMusicVolume(double volume);
     void setEffectsVolume(double volume);
 
+    /// Holds all that plays while the game is out of sight, and goes on from there.
+    void pause();
+    void resume();
+
     [[nodiscard]] bool isSilent() const { return !open_; }
 
 private:
