@@ -1,6 +1,7 @@
 #include "engine/effect/ParticleEmitter.h"
 
 #include "engine/base/Time.h"
+#include "engine/render/QuadWriter.h"
 
 #include <cmath>
 
@@ -114,19 +115,12 @@ void ParticleEmitter::draw(DrawList& list, const Affine& toDesign, const Particl
             {channel(look.tint.r, color.r), channel(look.tint.g, color.g), channel(look.tint.b, color.b)},
             color.a * look.opacity);
         const double angle = toRadians(particle.rotation);
-        const double half = size / 2;
-        // The half diagonals to the lower right and the upper right corner, turned clockwise.
-        const double cosine = std::cos(angle) * half;
-        const double sine = std::sin(angle) * half;
-        const Vec2 right{cosine - sine, -sine - cosine};
-        const Vec2 up{cosine + sine, cosine - sine};
-        const auto corner = [&](Vec2 offset, float u, float v) {
-            const Vec2 point = toDesign.apply(particle.position + offset);
-            return Vertex{static_cast<float>(point.x), static_cast<float>(point.y), u, v, packed};
-        };
-        const Vertex corners[4] = {corner(-up, look.u0, look.v0), corner(right, look.u1, look.v0),
-                                   corner(up, look.u1, look.v1), corner(-right, look.u0, look.v1)};
-        list.quad(look.state, corners);
+        const double cosine = std::cos(angle);
+        const double sine = std::sin(angle);
+        // Turned clockwise about its centre, then carried to design points.
+        const Affine placed = toDesign * Affine{cosine, -sine, sine, cosine, particle.position.x, particle.position.y};
+        writeQuad(list, look.state, placed, {-size / 2, -size / 2, size, size}, look.picture, packed, look.mirrorX,
+                  look.mirrorY);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/effect/ParticleDefinition.h"
+#include "engine/render/Picture.h"
 
 #include <memory>
 #include <span>
@@ -24,16 +25,14 @@ struct Particle {
     [[nodiscard]] double progress() const { return age / life; }
 };
 
-/// How particles are drawn: the picture's state, its texture coordinates at the lower left (`u0`, `v0`) and the
-/// upper right (`u1`, `v1`), and the tint of the node that shows them.
+/// How particles are drawn: each as the picture, tinted by the node that shows them.
 struct ParticleLook {
     DrawState state;
-    float u0 = 0;
-    float v0 = 0;
-    float u1 = 1;
-    float v1 = 1;
+    Picture picture;
     Color3 tint = WHITE;
     double opacity = 1;
+    bool mirrorX = false;
+    bool mirrorY = false;
 };
 
 /// Births, moves and retires the particles of one system. Runs on the time and the chance that it is handed.

@@ -23,15 +23,8 @@ void ParticleSystem::update(double seconds) {
 
 void ParticleSystem::draw(DrawList& list, const Affine& world, double opacity) {
     if (!emitter_ || !picture_ || emitter_->particles().empty()) return;
-    ParticleLook look{{picture_->texture, 0, emitter_->definition().blend},
-                      picture_->left,
-                      picture_->bottom,
-                      picture_->right,
-                      picture_->top,
-                      color(),
-                      opacity};
-    if (flippedX()) std::swap(look.u0, look.u1);
-    if (flippedY()) std::swap(look.v0, look.v1);
+    const ParticleLook look{
+        {picture_->texture, 0, emitter_->definition().blend}, *picture_, color(), opacity, flippedX(), flippedY()};
     emitter_->draw(list, emitter_->definition().trail ? world * localTransform().inverse() : world, look);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/effect/Skeleton.h"
 
-#include "engine/render/DrawList.h"
+#include "engine/render/QuadWriter.h"
 
 namespace vz {
 
@@ -35,7 +35,6 @@ void Skeleton::draw(DrawList& list, const Affine& world, double opacity) {
     if (!model_) return;
     const Affine mirrored =
         flippedX() || flippedY() ? world * Affine{flippedX() ? -1.0 : 1.0, 0, 0, flippedY() ? -1.0 : 1.0, 0, 0} : world;
-    const Rect& visible = list.visible();
     const Color3 tint = color();
     for (std::size_t slot = 0; slot < model_->pictures.size(); ++slot) {
         const auto& picture = model_->pictures[slot];
@@ -44,18 +43,9 @@ void Skeleton::draw(DrawList& list, const Affine& world, double opacity) {
         const Affine placed = mirrored * pose_.slots()[slot];
         const Rect region{-picture->pixels.width / 2, -picture->pixels.height / 2, picture->pixels.width,
                           picture->pixels.height};
-        if (!placed.bounds(region).intersects(visible)) continue;
-        const std::uint32_t packed = packPremultiplied(tint, alpha);
-        const auto corner = [&](double x, double y, float u, float v) {
-            const Vec2 point = placed.apply({x, y});
-            return Vertex{static_cast<float>(point.x), static_cast<float>(point.y), u, v, packed};
-        };
-        const Vertex corners[4] = {corner(region.x, region.y, picture->left, picture->bottom),
-                                   corner(region.right(), region.y, picture->right, picture->bottom),
-                                   corner(region.right(), region.top(), picture->right, picture->top),
-                                   corner(region.x, region.top(), picture->left, picture->top)};
+        if (!placed.bounds(region).intersects(list.visible())) continue;
         const Blend blend = model_->data.slots[slot].additive ? Blend::additive : Blend::normal;
-        list.quad({picture->texture, 0, blend}, corners);
+        writeQuad(list, {picture->texture, 0, blend}, placed, region, *picture, packPremultiplied(tint, alpha));
     }
 }
 
