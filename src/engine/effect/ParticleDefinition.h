@@ -49,7 +49,7 @@ struct ParticleDefinition {
     ParticleColor startColor;
     ParticleColor endColor;
     /// Particles stay where they were born when the system moves, leaving a trail, instead of moving with it.
-    bool trail = false;
+    bool trail = true;
 
     /// Reads the text of a particle file found at `path`. A damaged one is one log line that names it.
     [[nodiscard]] static std::optional<ParticleDefinition> parse(std::string_view text, const std::string& path,

@@ -46,7 +46,7 @@ TEST(ParticleDefinition, ReadsEveryKeyAndFindsThePictureBesideTheFile) {
                                   {"spin", "90 180"},
                                   {"endSize", "2"},
                                   {"endColor", "1 0.5 0 0"},
-                                  {"trail", "1"}});
+                                  {"trail", "0"}});
     EXPECT_EQ(read->texture, "effect/spark.png");
     EXPECT_EQ(read->blend, Blend::additive);
     EXPECT_EQ(read->burst, 8);
@@ -57,7 +57,7 @@ TEST(ParticleDefinition, ReadsEveryKeyAndFindsThePictureBesideTheFile) {
     EXPECT_EQ(read->gravity, (Vec2{0, -98}));
     EXPECT_EQ(read->startSize.least, 16);
     EXPECT_EQ(read->endColor.g, 0.5);
-    EXPECT_TRUE(read->trail);
+    EXPECT_FALSE(read->trail);
 }
 
 TEST(ParticleDefinition, ADamagedFileIsOneLineThatNamesIt) {

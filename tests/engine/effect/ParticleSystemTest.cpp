@@ -12,7 +12,7 @@ namespace {
 
 constexpr Picture SPARK{7, 0.25F, 0.5F, 0.75F, 1, {4, 4}, {0, 0, 4, 4}};
 
-std::shared_ptr<const ParticleDefinition> fountain(double rate, double life, bool trail = false) {
+std::shared_ptr<const ParticleDefinition> fountain(double rate, double life, bool trail = true) {
     auto definition = std::make_shared<ParticleDefinition>();
     definition->texture = "spark.png";
     definition->blend = Blend::additive;
