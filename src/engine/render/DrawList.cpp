@@ -36,8 +36,18 @@ std::uint16_t DrawList::reserve(const DrawState& state, Batch::Kind kind, std::s
 
 void DrawList::quad(const DrawState& state, const Vertex (&corners)[4]) {
     const std::uint16_t base = reserve(state, Batch::Kind::draw, 4, 6);
-    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
-    for (const std::uint16_t corner : {0, 1, 2, 2, 3, 0}) indices_.push_back(static_cast<std::uint16_t>(base + corner));
+    // Every sprite and glyph comes this way: a copy of a known size, and the six indices written at once.
+    const std::size_t vertex = vertices_.size();
+    vertices_.resize(vertex + 4);
+    std::copy_n(std::begin(corners), 4, vertices_.data() + vertex);
+    const std::size_t first = indices_.size();
+    indices_.resize(first + 6);
+    std::uint16_t* index = indices_.data() + first;
+    index[0] = base;
+    index[1] = static_cast<std::uint16_t>(base + 1);
+    index[2] = index[3] = static_cast<std::uint16_t>(base + 2);
+    index[4] = static_cast<std::uint16_t>(base + 3);
+    index[5] = base;
 }
 
 void DrawList::triangles(const DrawState& state, std::span<const Vertex> vertices,

@@ -89,8 +89,12 @@ void Renderer::render(const DrawList& list, Size pixelSize) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()), list.vertices().data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size_bytes()), list.indices().data(),
-                 GL_STREAM_DRAW);
+    // Frames of a steady scene repeat their indices; keeping the buffer lets the driver keep what it learnt of it.
+    if (!std::ranges::equal(list.indices(), uploadedIndices_)) {
+        uploadedIndices_.assign(list.indices().begin(), list.indices().end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size_bytes()),
+                     list.indices().data(), GL_STATIC_DRAW);
+    }
     glActiveTexture(GL_TEXTURE0);
 
     for (const DrawList::Batch& batch : list.batches()) {

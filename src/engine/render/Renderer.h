@@ -51,6 +51,7 @@ private:
     Texture white_;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
+    std::vector<std::uint16_t> uploadedIndices_;
     Color3 clearColor_ = BLACK;
     float projection_[16] = {};
     std::uint64_t frame_ = 0;

@@ -16,7 +16,6 @@ void Sprite::draw(DrawList& list, const Affine& world, double opacity) {
     // A mirrored sprite mirrors where its trimmed pixels stand, too.
     if (flippedX()) pixels.x = picture_->size.width - pixels.right();
     if (flippedY()) pixels.y = picture_->size.height - pixels.top();
-    if (!world.bounds(pixels).intersects(list.visible())) return;
     writeQuad(list, state_, world, pixels, *picture_, packPremultiplied(color(), opacity), flippedX(), flippedY());
 }
 
