@@ -26,15 +26,15 @@ public:
         dispatch(typeid(Event), &event);
     }
 
-    /// For a caller that learns the type at run time. `event` points to an object of exactly that type.
-    void dispatch(std::type_index type, const void* event);
+    /// For callers that learn the type at run time, or that hand on more than the event: those who dispatch and
+    /// those who subscribe under a key agree on what `event` points to.
+    void dispatch(std::type_index key, const void* event);
+    Subscription subscribe(std::type_index key, std::function<void(const void*)> handler, const Attendee* owner);
 
 private:
     struct Listener : Audience::Seat {
         std::function<void(const void*)> handler;
     };
-
-    Subscription subscribe(std::type_index type, std::function<void(const void*)> handler, const Attendee* owner);
 
     Log& log_;
     std::unordered_map<std::type_index, Audience> audiences_;
