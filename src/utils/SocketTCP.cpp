@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <sys/socket.h>
+#include <utility>
 
 namespace vz {
 
@@ -60,7 +61,9 @@ void SocketTCP::attempt(double elapsed) {
             connecting_ = false;
             idle_ = 0;
             attempts_.cancel();
-            if (connectHandler_) connectHandler_(*this);
+            // Connect, time-out and close come once each; the handler is taken out so that it outlives a link it
+            // discards.
+            if (connectHandler_) std::exchange(connectHandler_, {})(*this);
             return;
         }
         if (errno != EINPROGRESS && errno != EALREADY) {
@@ -72,7 +75,7 @@ void SocketTCP::attempt(double elapsed) {
     waited_ += elapsed;
     if (waited_ > connectTimeout_) {
         attempts_.cancel();
-        if (timeoutHandler_) timeoutHandler_(*this);
+        if (timeoutHandler_) std::exchange(timeoutHandler_, {})(*this);
     }
 }
 
@@ -127,7 +130,7 @@ void SocketTCP::poll(double elapsed) {
     const std::weak_ptr<bool> alive = alive_;
     if (closed) {
         connected_ = false;
-        if (closeHandler_) closeHandler_(*this);
+        if (closeHandler_) std::exchange(closeHandler_, {})(*this);
         if (alive.expired() || arrived == 0) return;
     } else if (arrived == 0) {
         idle_ += elapsed;
@@ -151,7 +154,9 @@ void SocketTCP::takeFrames() {
         if (received_.size() - start < length + 2) break;
         const std::string payload = received_.substr(start + 2, length);
         start += length + 2;
-        if (dataHandler_) dataHandler_(*this, payload);
+        // A copy, so that the handler outlives a link that it discards.
+        const DataHandler handler = dataHandler_;
+        if (handler) handler(*this, payload);
         // A handler may have discarded this link.
         if (alive.expired()) return;
     }
