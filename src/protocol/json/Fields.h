@@ -107,13 +107,14 @@ public:
     template <class T>
     void numeric(std::string_view key, T& field);
 
-    /// An optional field that is left empty, silently, when it is not of its kind.
+    /// A field that keeps what it held, silently, when it is absent or not of its kind.
     template <class T>
-    void tolerant(std::string_view key, std::optional<T>& field) {
+    void tolerant(std::string_view key, T& field) {
+        T read = field;
         try {
-            (*this)(key, field);
+            fallback(key, read);
+            field = std::move(read);
         } catch (const DecodeError&) {
-            field.reset();
         }
     }
 
@@ -172,7 +173,7 @@ public:
         (*this)(key, field);
     }
     template <class T>
-    void tolerant(std::string_view key, const std::optional<T>& field) {
+    void tolerant(std::string_view key, const T& field) {
         (*this)(key, field);
     }
 

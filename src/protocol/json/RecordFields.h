@@ -217,13 +217,9 @@ void describe(Io& io, LoginAnswer& login) {
 template <class Io>
 void describe(Io& io, ChatContent& text) {
     io.tolerant("head", text.head);
-    std::optional<std::string> part = text.headUrl;
-    io.tolerant("headUrl", part);
-    text.headUrl = part.value_or("");
+    io.tolerant("headUrl", text.headUrl);
     io.tolerant("nick", text.nick);
-    part = text.content;
-    io.tolerant("content", part);
-    text.content = part.value_or("");
+    io.tolerant("content", text.content);
 }
 
 template <class Io>
