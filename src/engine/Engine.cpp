@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -34,7 +35,9 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 std::unique_ptr<Engine> Engine::create(Log& log, const Options& options, std::string& error) {
     std::unique_ptr<Engine> engine(new Engine(log));
-    engine->window_ = Window::open(options.window, error);
+    Window::Options window = options.window;
+    if (window.size.width <= 0 || window.size.height <= 0) window.size = fittingWindow();
+    engine->window_ = Window::open(window, error);
     if (!engine->window_) return nullptr;
     // Desktop SDL starts with text input on; the keyboard and input method wait for a field to be edited.
     SDL_StopTextInput();
@@ -55,6 +58,20 @@ std::unique_ptr<Engine> Engine::create(Log& log, const Options& options, std::st
     engine->director_ = std::make_unique<Director>(log, engine->window_->pixelSize());
     engine->windowChanged(input::WindowChange::Kind::resized);
     return engine;
+}
+
+Size Engine::fittingWindow() {
+    constexpr Size design{640, 960};
+    constexpr Size tallest{640, 1136};
+    SDL_Rect usable{};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return design;
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known) return design;
+    Size size{std::min(tallest.width, double(usable.w)), std::min(tallest.height, double(usable.h))};
+    const double squattest = design.height / design.width;
+    if (size.height < size.width * squattest) size.width = std::floor(size.height / squattest);
+    return size;
 }
 
 Engine::Engine(Log& log) : log_(log) {}

@@ -37,8 +37,13 @@ public:
         std::filesystem::path packaged;
         /// Where updates, downloads and the key-value store are kept.
         std::filesystem::path writable;
+        /// A window size of nothing asks for the largest that fits the display; see `fittingWindow`.
         Window::Options window;
     };
+
+    /// The largest portrait window, up to 640 by 1136, that fits the display's usable area; never squatter than the
+    /// design's 640 by 960. The design's size where the display cannot be asked.
+    [[nodiscard]] static Size fittingWindow();
 
     /// Opens the window, or says in one line why it cannot: without a display or OpenGL ES 2 there is no game.
     [[nodiscard]] static std::unique_ptr<Engine> create(Log& log, const Options& options, std::string& error);

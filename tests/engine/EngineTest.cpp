@@ -118,6 +118,14 @@ TEST_F(EngineTest, WhatIsTypedGoesToTheFieldBeingEditedWhileTheInputMethodIsOpen
     EXPECT_THAT(keys, testing::ElementsAre(Key::enter));
 }
 
+TEST_F(EngineTest, AWindowOfNoSizeIsTheLargestPortraitOneThatFits) {
+    // The offscreen display is 1024 by 768: too low for 640 by 960, so the window keeps the design's shape.
+    EXPECT_EQ(Engine::fittingWindow(), (Size{512, 768}));
+    engine = Engine::create(log, {VAZEROZ_PACKAGED, folder / "data", {.size = {}, .vsync = false}}, error);
+    ASSERT_TRUE(engine) << error;
+    EXPECT_EQ(engine->director().designSize(), (Size{640, 960}));
+}
+
 TEST_F(EngineTest, TextIsMadeAtTheWindowsPixelsPerDesignPoint) {
     open();
     ASSERT_TRUE(engine) << error;
