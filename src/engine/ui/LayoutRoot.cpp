@@ -2,6 +2,7 @@
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 
 #include <cxxabi.h>
 #include <fmt/core.h>

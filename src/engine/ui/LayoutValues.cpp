@@ -177,7 +177,7 @@ void LayoutValues::apply(std::string_view key, const Json& value, WidgetSpec& sp
         {"textColor", [](const LayoutValues& t, const Json& v, WidgetSpec& s) { s.font.color = t.color(v); }},
         {"outline", [](const LayoutValues& t, const Json& v, WidgetSpec& s) { s.font.outline = t.color(v); }},
         {"outlineWidth", [](const LayoutValues&, const Json& v, WidgetSpec& s) { s.font.outlineWidth = number(v); }},
-        {"align", [](const LayoutValues&, const Json& v, WidgetSpec& s) { s.align = choice<TextAlign>(v, ALIGNS); }},
+        {"align", [](const LayoutValues&, const Json& v, WidgetSpec& s) { s.align = choice<Align>(v, ALIGNS); }},
         {"wrap", [](const LayoutValues&, const Json& v, WidgetSpec& s) { s.wrap = boolean(v); }},
         {"picture", [](const LayoutValues&, const Json& v, WidgetSpec& s) { s.picture = text(v); }},
         {"pressed", [](const LayoutValues&, const Json& v, WidgetSpec& s) { s.pressedPicture = text(v); }},

@@ -11,8 +11,9 @@ bool isContainer(std::string_view kind) {
     return kind == "Node" || kind == "Panel" || kind == "ScrollView" || kind == "ListView" || kind == "PageView";
 }
 
-/// Sets what every widget has, and makes its children.
-void build(Node& node, const WidgetSpec& spec, LayoutRoot& root, const WidgetServices& services, bool placed) {
+/// Sets what every widget has, and makes its children. `path` names the widget in errors.
+void build(Node& node, const WidgetSpec& spec, LayoutRoot& root, const WidgetServices& services, bool placed,
+           const std::string& path) {
     node.setName(spec.name);
     node.setAnchor(spec.anchor.value_or(isContainer(spec.kind) ? Vec2{0, 0} : Vec2{0.5, 0.5}));
     node.setScale(spec.scale);
@@ -22,17 +23,24 @@ void build(Node& node, const WidgetSpec& spec, LayoutRoot& root, const WidgetSer
     if (spec.color) node.setColor(*spec.color);
     root.place(node, spec, placed);
     for (const WidgetSpec& childSpec : spec.children) {
-        std::unique_ptr<Node> child = makeWidget(childSpec, services);
+        const std::string& name = childSpec.name;
+        const std::string childPath = name.empty() ? path : path.empty() ? name : path + "/" + name;
+        std::unique_ptr<Node> child;
+        try {
+            child = makeWidget(childSpec, services);
+        } catch (const LayoutFault& fault) {
+            throw LayoutFault((childPath.empty() ? "the root" : childPath) + ": " + fault.what(), true);
+        }
         Node& made = *child;
         const bool placedByParent = adoptChild(node, std::move(child), childSpec.z);
-        build(made, childSpec, root, services, !placedByParent);
+        build(made, childSpec, root, services, !placedByParent, childPath);
     }
 }
 
 } // namespace
 
-Layouts::Layouts(Log& log, const Director& director, LayoutReader::ReadFile read, WidgetServices services)
-    : log_(log), director_(director), reader_(log, std::move(read)), services_(std::move(services)) {}
+Layouts::Layouts(Log& log, const Director& director, LayoutReader::ReadFile read, const WidgetServices& services)
+    : log_(log), director_(director), reader_(log, std::move(read)), services_(services) {}
 
 std::unique_ptr<LayoutRoot> Layouts::loadScene(std::string_view name) {
     std::unique_ptr<LayoutRoot> root = build(name, DESIGN_SIZE);
@@ -58,9 +66,8 @@ std::unique_ptr<LayoutRoot> Layouts::build(std::string_view name, Size designSiz
     if (!spec) return root;
     try {
         if (spec->kind != "Node" && spec->kind != "Panel") throw LayoutFault("the root must be a Node or a Panel");
-        root->setFill(spec->fill, spec->fillOpacity);
-        root->setClipping(spec->clip);
-        vz::build(*root, *spec, *root, services_, false);
+        setUpPanel(*root, *spec, services_);
+        vz::build(*root, *spec, *root, services_, false, "");
         if (spec->size)
             root->setContentSize({(*spec->size)[0].of(designSize.width), (*spec->size)[1].of(designSize.height)});
         else

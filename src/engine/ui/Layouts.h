@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LayoutRoot.h"
+#include "engine/ui/WidgetServices.h"
 
 #include <functional>
 #include <memory>
@@ -12,14 +13,6 @@
 namespace vz {
 
 class Director;
-class TextFocus;
-
-/// What the widgets of a layout need from the rest of the program.
-struct WidgetServices {
-    TextFocus& focus;
-    /// The text of an id in the text table.
-    std::function<std::string(int id)> text;
-};
 
 /// Makes node trees from layout files. Layouts are designed for a screen of 640 by 960 points; a screen or popup is
 /// fitted to the real screen, whose height may differ, while a row or a piece keeps the size it was designed at.
@@ -27,7 +20,8 @@ class Layouts {
 public:
     static constexpr Size DESIGN_SIZE{640, 960};
 
-    Layouts(Log& log, const Director& director, LayoutReader::ReadFile read, WidgetServices services);
+    /// The services must outlive the widgets made, as the program's own do.
+    Layouts(Log& log, const Director& director, LayoutReader::ReadFile read, const WidgetServices& services);
 
     /// A missing or damaged file gives an empty root, which has been logged; asking it for a widget then fails.
     [[nodiscard]] std::unique_ptr<LayoutRoot> loadScene(std::string_view name);
@@ -46,7 +40,7 @@ private:
     Log& log_;
     const Director& director_;
     LayoutReader reader_;
-    WidgetServices services_;
+    const WidgetServices& services_;
 };
 
 } // namespace vz

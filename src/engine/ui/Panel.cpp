@@ -1,6 +1,9 @@
 #include "engine/ui/Panel.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/ImageView.h"
+
+#include <limits>
 
 namespace vz {
 namespace {
@@ -15,6 +18,15 @@ void corners(const Affine& world, Size size, std::uint32_t color, Vertex (&into)
 }
 
 } // namespace
+
+void Panel::setBackground(const WidgetServices& services, const std::string& picture,
+                          std::optional<NineSlice::Insets> insets) {
+    if (!background_) {
+        background_ = &addChild(std::make_unique<ImageView>(services), std::numeric_limits<int>::min());
+    }
+    background_->setPicture(picture, insets);
+    if (contentSize() == Size{}) setContentSize(background_->contentSize());
+}
 
 bool Panel::isClippedAway(const Node& node, Vec2 world) {
     for (const Node* above = node.parent(); above; above = above->parent()) {
@@ -32,16 +44,12 @@ void Panel::draw(DrawList& list, const Affine& world, double opacity) {
 }
 
 void Panel::visit(DrawList& list, const Affine& parentWorld, double parentOpacity) {
-    if (!clipping_ || !isVisible()) return Node::visit(list, parentWorld, parentOpacity);
-    const Affine world = parentWorld * localTransform();
-    // Nothing inside a clip that is out of the frame can show.
-    if (!isInView(list, world)) return;
-    Vertex mask[4];
-    corners(world, contentSize(), 0xFFFFFFFF, mask);
-    constexpr std::uint16_t indices[] = {0, 1, 2, 2, 3, 0};
-    list.pushClip(mask, indices);
-    Node::visit(list, parentWorld, parentOpacity);
-    list.popClip();
+    if (background_) background_->setContentSize(contentSize());
+    if (clipping_) {
+        ClippingNode::visit(list, parentWorld, parentOpacity);
+    } else {
+        Node::visit(list, parentWorld, parentOpacity);
+    }
 }
 
 } // namespace vz

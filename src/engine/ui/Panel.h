@@ -1,14 +1,25 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/ui/WidgetServices.h"
 
 #include <optional>
+#include <string>
 
 namespace vz {
 
-/// A container: a plain fill under its children, and optionally a clip to its own rectangle.
-class Panel : public Node {
+class ImageView;
+
+/// A container: a fill or a picture under its children, and optionally a clip to its own rectangle.
+class Panel : public ClippingNode {
 public:
+    /// The picture is stretched to the panel, as a nine-slice with insets; an empty name takes it away.
+    void setBackground(const WidgetServices& services, const std::string& picture,
+                       std::optional<NineSlice::Insets> insets = std::nullopt);
+    /// Null while there is none.
+    [[nodiscard]] ImageView* background() const { return background_; }
+
     void setFill(std::optional<Color3> fill, double opacity = 1) {
         fill_ = fill;
         fillOpacity_ = opacity;
@@ -28,6 +39,7 @@ protected:
     void visit(DrawList& list, const Affine& parentWorld, double parentOpacity) override;
 
 private:
+    ImageView* background_ = nullptr;
     std::optional<Color3> fill_;
     double fillOpacity_ = 1;
     bool clipping_ = false;

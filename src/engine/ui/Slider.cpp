@@ -5,7 +5,9 @@
 
 namespace vz {
 
-Slider::Slider() {
+Slider::Slider(const WidgetServices& services)
+    : track_(add<ImageView>(services)), bar_(add<ImageView>(services)), thumb_(add<ImageView>(services)) {
+    thumb_.setAnchor({0.5, 0.5});
     addTouchListener({.began =
                           [this](const Touch& touch) {
                               const Vec2 local = toLocal(touch.location);
@@ -17,6 +19,30 @@ Slider::Slider() {
                           },
                       .moved = [this](const Touch& touch) { follow(touch.location); },
                       .swallows = true});
+}
+
+void Slider::setPictures(const std::string& track, const std::string& bar, const std::string& thumb,
+                         std::optional<NineSlice::Insets> insets) {
+    track_.setPicture(track, insets);
+    bar_.setPicture(bar, insets);
+    thumb_.setPicture(thumb);
+    trackHeight_ = track_.contentSize().height;
+    if (contentSize() == Size{}) setContentSize(track_.contentSize());
+}
+
+void Slider::visit(DrawList& list, const Affine& parentWorld, double parentOpacity) {
+    const Size size = contentSize();
+    const double filled = size.width * percent() / 100;
+    // The track keeps the height of its picture in the middle of a taller slider, which is so for the finger's sake.
+    const double height = trackHeight_ > 0 ? std::min(trackHeight_, size.height) : size.height;
+    const Vec2 bottom{0, (size.height - height) / 2};
+    track_.setContentSize({size.width, height});
+    track_.setPosition(bottom);
+    bar_.setContentSize({filled, height});
+    bar_.setPosition(bottom);
+    bar_.setVisible(filled > 0);
+    thumb_.setPosition({filled, size.height / 2});
+    Node::visit(list, parentWorld, parentOpacity);
 }
 
 void Slider::setRange(double least, double most, double step) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/ui/ImageView.h"
 
 #include <functional>
 
@@ -9,7 +9,11 @@ namespace vz {
 /// A value between two ends, which a finger sets by dragging along the track. The thumb stands at the value.
 class Slider : public Node {
 public:
-    Slider();
+    explicit Slider(const WidgetServices& services);
+
+    /// The track, the part of it filled up to the value, and the thumb that stands at the value.
+    void setPictures(const std::string& track, const std::string& bar, const std::string& thumb,
+                     std::optional<NineSlice::Insets> insets = std::nullopt);
 
     /// The ends, and the step the value keeps to; 0 for none. By default 0 to 100 without steps.
     void setRange(double least, double most, double step = 0);
@@ -31,10 +35,17 @@ public:
     /// Points above and below the track that still take a finger, so that a thin slider is easy to catch.
     static constexpr double REACH = 24;
 
+protected:
+    void visit(DrawList& list, const Affine& parentWorld, double parentOpacity) override;
+
 private:
     [[nodiscard]] double fit(double value) const;
     void follow(Vec2 world);
 
+    ImageView& track_;
+    ImageView& bar_;
+    ImageView& thumb_;
+    double trackHeight_ = 0;
     double least_ = 0;
     double most_ = 100;
     double step_ = 0;

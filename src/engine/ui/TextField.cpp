@@ -1,10 +1,22 @@
 #include "engine/ui/TextField.h"
 
-#include "engine/ui/Panel.h"
+#include "core/Utf8.h"
+
+#include <algorithm>
 
 namespace vz {
 
+namespace {
+
+constexpr double BLINK_SECONDS = 0.5;
+/// A placeholder shows in the text's colour, this much fainter.
+constexpr double PLACEHOLDER_OPACITY = 0.55;
+
+} // namespace
+
 TextField::TextField(TextFocus& focus) : focus_(focus) {
+    setClipping(true);
+    every(BLINK_SECONDS, [this] { blink_ = !blink_; });
     // Does not swallow a tap elsewhere, which only ends the editing on its way to what it falls on.
     addTouchListener({.began =
                           [this](const Touch& touch) {
@@ -17,6 +29,33 @@ TextField::TextField(TextFocus& focus) : focus_(focus) {
                               if (hits(touch.location)) startEditing();
                           },
                       .swallows = true});
+}
+
+void TextField::setFont(FontLibrary& fonts, const FontSpec& font) {
+    if (label_) label_->removeFromParent();
+    if (caret_) caret_->removeFromParent();
+    label_ = &add<Text>(fonts, font);
+    label_->setAnchor({0, 0.5});
+    measure_ = std::make_unique<Text>(fonts, font);
+    caret_ = &add<DrawNode>();
+    caret_->rect({0, -font.size * 0.6, 2, font.size * 1.2}, font.color);
+}
+
+void TextField::visit(DrawList& list, const Affine& parentWorld, double parentOpacity) {
+    const Size size = contentSize();
+    if (label_ && measure_) {
+        label_->setText(shownText());
+        label_->setOpacity(showsPlaceholder() ? PLACEHOLDER_OPACITY : 1);
+        // The caret stands after the committed text before it and any composition.
+        measure_->setText(std::string(utf8::prefix(edit_.text(), edit_.caret())) + edit_.composition());
+        const double caret = showsPlaceholder() ? 0 : measure_->textSize().width;
+        const double room = size.width - 2 * PADDING;
+        const double slide = std::max(0.0, caret - room);
+        label_->setPosition({PADDING - slide, size.height / 2});
+        caret_->setPosition({PADDING - slide + caret, size.height / 2});
+        caret_->setVisible(isEditing() && blink_);
+    }
+    Panel::visit(list, parentWorld, parentOpacity);
 }
 
 template <class Edit>
@@ -35,6 +74,7 @@ std::string TextField::shownText() const {
 }
 
 void TextField::startEditing() {
+    blink_ = true;
     if (!isEditing()) focus_.give(*this);
 }
 

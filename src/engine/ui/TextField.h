@@ -1,20 +1,29 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextEdit.h"
 #include "engine/ui/TextFocus.h"
 #include "engine/ui/TextInput.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace vz {
 
 /// A one-line text that the player types. A tap on it starts the editing, a tap elsewhere or the return key ends it.
-class TextField : public Node, public TextInput {
+/// A text longer than the field slides left to keep the caret in view.
+class TextField : public Panel, public TextInput {
 public:
+    static constexpr double PADDING = 12;
+
     explicit TextField(TextFocus& focus);
+
+    /// Without a font the field shows nothing, though it still edits. Its background is the panel's.
+    void setFont(FontLibrary& fonts, const FontSpec& font);
 
     [[nodiscard]] std::string text() const { return edit_.text(); }
     /// Sets the text as typing would, within the limit and the mode.
@@ -48,6 +57,7 @@ public:
 
 protected:
     void onExit() override { stopEditing(); }
+    void visit(DrawList& list, const Affine& parentWorld, double parentOpacity) override;
 
 private:
     /// Runs an edit, and tells of it when the text changed.
@@ -55,6 +65,11 @@ private:
     void change(Edit edit);
 
     TextFocus& focus_;
+    Text* label_ = nullptr;
+    DrawNode* caret_ = nullptr;
+    /// Measures the text before the caret; it is never drawn.
+    std::unique_ptr<Text> measure_;
+    bool blink_ = true;
     TextEdit edit_;
     std::string placeholder_;
     std::function<void()> onChange_;

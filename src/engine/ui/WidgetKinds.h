@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/ui/Layouts.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/WidgetServices.h"
 #include "engine/ui/WidgetSpec.h"
 
 #include <memory>
@@ -9,6 +10,9 @@ namespace vz {
 
 /// Makes the widget that a description names, with what belongs to its kind set from it.
 [[nodiscard]] std::unique_ptr<Node> makeWidget(const WidgetSpec& spec, const WidgetServices& services);
+
+/// The fill, background and clip of a panel, which a layout's root may have as well.
+void setUpPanel(Panel& panel, const WidgetSpec& spec, const WidgetServices& services);
 
 /// Adds a child where its parent keeps children: a scroll view in its container, a list among its items, a page
 /// view as a page. Returns whether the parent places it, so that the layout must not.

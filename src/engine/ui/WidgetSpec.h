@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "engine/base/Color.h"
+#include "engine/text/TextLayout.h"
 
 #include <array>
 #include <optional>
@@ -39,7 +40,6 @@ struct FontSpec {
 };
 
 enum class Direction : std::uint8_t { vertical, horizontal, both };
-enum class TextAlign : std::uint8_t { left, center, right };
 
 /// One widget as its layout file describes it, with its style and includes applied. The loader checks every value
 /// once; widgets take what is set and keep their defaults for the rest.
@@ -59,7 +59,7 @@ struct WidgetSpec {
 
     std::optional<TextSource> text;
     FontSpec font;
-    TextAlign align = TextAlign::center;
+    Align align = Align::center;
     /// Text that keeps to the width of the widget, wrapping onto further lines.
     bool wrap = false;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Layouts.h"
 
-#include "engine/scene/Stage.h"
+#include "WidgetStage.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 
@@ -14,9 +14,10 @@ using testing::ElementsAre;
 const std::map<std::string, std::string> FILES = {
     {"layout/theme.json", R"({
         "colors": {"navy": "#27466a"},
+        "fonts": {"body": "lato/Lato-Regular.ttf"},
         "styles": {
             "Panel": {"fill": "navy"},
-            "field": {"size": ["100%-40", 60], "maxLength": 20, "placeholder": 13123}
+            "field": {"font": "body", "size": ["100%-40", 60], "maxLength": 20, "placeholder": 13123}
         }
     })"},
     {"layout/part/header.json", R"({
@@ -34,15 +35,13 @@ const std::map<std::string, std::string> FILES = {
     })"},
 };
 
-struct LayoutsTest : Stage {
-    TextFocus focus;
-    Layouts layouts{log,
-                    director,
+struct LayoutsTest : WidgetStage {
+    Layouts layouts{log, director,
                     [](const std::string& path) -> std::optional<std::string> {
                         const auto found = FILES.find(path);
                         return found == FILES.end() ? std::nullopt : std::optional(found->second);
                     },
-                    {focus, [](int id) { return "text " + std::to_string(id); }}};
+                    services};
 };
 
 TEST_F(LayoutsTest, AScreenIsFittedToATallWindowWithItsIncludesAndStyles) {

@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include "WidgetStage.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -10,9 +10,9 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Sliding : Stage {
+struct Sliding : WidgetStage {
     Scene& scene = show();
-    Slider& slider = scene.add<Slider>();
+    Slider& slider = scene.add<Slider>(services);
     std::vector<double> changes;
 
     Sliding() {
@@ -40,6 +40,18 @@ TEST_F(Sliding, TheFingerSetsTheValueWithinTheEndsAndToTheStep) {
     EXPECT_DOUBLE_EQ(slider.percent(), 40);
     slider.setValue(77);
     EXPECT_EQ(slider.value(), 50);
+}
+
+TEST_F(Sliding, TheThumbStandsAtTheValueAndTheBarReachesIt) {
+    slider.setContentSize({300, 64});
+    slider.setPictures("ui/bar_bg.png", "ui/bar_green.png", "ui/slider_ball.png");
+    slider.setValue(25);
+    director.draw(list);
+    const auto& parts = slider.children();
+    ASSERT_EQ(parts.size(), 3U);
+    EXPECT_EQ(parts[0]->worldBox(), (Rect{100, 118, 300, 28}));
+    EXPECT_EQ(parts[1]->worldBox(), (Rect{100, 118, 75, 28}));
+    EXPECT_EQ(parts[2]->worldBox().center(), (Vec2{175, 132}));
 }
 
 TEST_F(Sliding, AFingerJustOffTheTrackCatchesItAndAFarOneOrADisabledSliderNot) {

@@ -1,0 +1,41 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vz {
+
+Text::Text(FontLibrary& fonts, const FontSpec& font, std::string text)
+    : Label(fonts, font.file, font.size, std::move(text)), designedSize_(font.size) {
+    setColor(font.color);
+    if (font.outline) setOutline(*font.outline, font.outlineWidth);
+}
+
+void Text::setText(std::string text) {
+    Label::setText(std::move(text));
+    fit();
+}
+
+void Text::setBoxWidth(double width) {
+    boxWidth_ = std::max(0.0, width);
+    fit();
+}
+
+void Text::setWrap(bool wrap) {
+    wrap_ = wrap;
+    fit();
+}
+
+void Text::fit() {
+    setWidth(wrap_ ? boxWidth_ : 0);
+    setFontSize(designedSize_);
+    if (wrap_ || boxWidth_ <= 0) return;
+    // Glyph widths grow about in step with the size, so one guess comes close; the rest is made up a point at a time.
+    const double natural = textSize().width;
+    if (natural <= boxWidth_) return;
+    double size = std::max(LEAST_SIZE, std::floor(designedSize_ * boxWidth_ / natural));
+    setFontSize(size);
+    while (size > LEAST_SIZE && textSize().width > boxWidth_) setFontSize(--size);
+}
+
+} // namespace vz
