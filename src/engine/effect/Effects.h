@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Random.h"
-#include "engine/effect/AnimationCache.h"
+#include "engine/effect/Animation.h"
 #include "engine/effect/ParticleSystem.h"
 #include "engine/effect/Skeleton.h"
 #include "engine/render/FileReader.h"
@@ -15,8 +15,8 @@
 
 namespace vz {
 
-/// Makes particle systems and skeletons from their files, each file read once for the run, and builds and keeps the
-/// frame animations. A missing or damaged file is one log line that names it, and gives a node that shows nothing.
+/// Makes particle systems and skeletons from their files, each file read once for the run, and builds frame
+/// animations. A missing or damaged file is one log line that names it, and gives a node that shows nothing.
 class Effects {
 public:
     Effects(Log& log, FileReader read, TextureCache& textures, SpriteFrameCache& frames, Random& random)
@@ -29,10 +29,8 @@ public:
     /// pose until it plays a clip.
     [[nodiscard]] std::unique_ptr<Skeleton> skeleton(const std::string& skeleton, const std::string& atlas);
 
-    /// Animations by name, each built once: `animations().obtain("fish_swim_3", [&] { return sheetAnimation(...); })`.
-    [[nodiscard]] AnimationCache& animations() { return animations_; }
-
-    /// An animation of frames of the loaded sprite sheets, by name. A frame that no sheet has is left out.
+    /// An animation of frames of the loaded sprite sheets, by name, to keep in the animation cache. A frame that no
+    /// sheet has is left out.
     [[nodiscard]] Animation sheetAnimation(const std::vector<std::string>& frames, double delay);
     /// An animation of pictures, each by its path and shown whole. A picture that cannot be had is left out.
     [[nodiscard]] Animation pictureAnimation(const std::vector<std::string>& paths, double delay);
@@ -46,7 +44,6 @@ private:
     TextureCache& textures_;
     SpriteFrameCache& frames_;
     Random& random_;
-    AnimationCache animations_;
     /// Null for a file that could not be had, so that it is tried and logged once.
     std::unordered_map<std::string, std::shared_ptr<const ParticleDefinition>> particles_;
     std::unordered_map<std::string, std::shared_ptr<const SkeletonModel>> skeletons_;

@@ -14,7 +14,7 @@ double mix(double from, double to, double fraction) {
 }
 
 std::uint8_t channel(std::uint8_t tint, double factor) {
-    return static_cast<std::uint8_t>(tint * factor + 0.5);
+    return static_cast<std::uint8_t>(std::lround(tint * factor));
 }
 
 // A direction carried by the transform, without its translation.

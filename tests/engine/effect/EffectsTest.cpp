@@ -143,13 +143,10 @@ TEST_F(EffectFiles, AnAnimationIsBuiltOfSheetFramesOrOfWholePictures) {
     picture("effect/star_01.png", 8, {{255, 255, 0}});
     ASSERT_TRUE(sheets.addSheet("effect/coin.plist"));
 
-    const auto coin = effects.animations().obtain("effect_gold", [&] {
-        return effects.sheetAnimation({"coin_0.png", "coin_1.png", "coin_2.png"}, 0.04);
-    });
-    ASSERT_EQ(coin->frames().size(), 2U);
-    EXPECT_EQ(coin->frames()[0].texture, coin->frames()[1].texture);
-    EXPECT_NE(coin->frames()[0].top, coin->frames()[1].top);
-    EXPECT_EQ(effects.animations().find("effect_gold"), coin);
+    const Animation coin = effects.sheetAnimation({"coin_0.png", "coin_1.png", "coin_2.png"}, 0.04);
+    ASSERT_EQ(coin.frames().size(), 2U);
+    EXPECT_EQ(coin.frames()[0].texture, coin.frames()[1].texture);
+    EXPECT_NE(coin.frames()[0].top, coin.frames()[1].top);
 
     const Animation star = effects.pictureAnimation({"effect/star_01.png", "effect/star_02.png"}, 0.02);
     ASSERT_EQ(star.frames().size(), 1U);
