@@ -63,6 +63,7 @@ void Audio::playMusic(std::string_view name, bool loop) {
     // Freeing a track that plays halts it first, so the old one goes only once the new one is ready.
     Mix_HaltMusic();
     music_ = std::move(music);
+    musicName_ = name;
     if (Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) log_.warn("{}: cannot be played: {}", name, Mix_GetError());
 }
 

@@ -27,6 +27,8 @@ public:
     void playMusic(std::string_view name, bool loop = true);
     void stopMusic();
     [[nodiscard]] bool isMusicPlaying() const;
+    /// The name of the track that plays, or empty.
+    [[nodiscard]] std::string music() const { return isMusicPlaying() ? musicName_ : std::string(); }
 
     /// Plays an effect on a channel of its own, and gives that channel; empty while effects are muted or silent.
     std::optional<int> playEffect(std::string_view name, bool loop = false, double volume = 1);
@@ -69,6 +71,7 @@ private:
     /// Null where a file was missing or damaged, so that it is reported once and not read again.
     std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>, std::less<>> effects_;
     std::unique_ptr<_Mix_Music, FreeMusic> music_;
+    std::string musicName_;
 };
 
 } // namespace vz

@@ -37,6 +37,7 @@ struct AudioTest : testing::Test {
     AudioTest() {
         folder.put("packaged/res/sound/click.wav", silence());
         folder.put("packaged/res/sound/world.wav", silence());
+        folder.put("packaged/res/sound/fire.wav", silence());
         folder.put("packaged/res/sound/broken.wav", "RIFF and nothing after");
     }
 };
@@ -46,7 +47,11 @@ TEST_F(AudioTest, MusicAndEffectsPlayOnADummyDevice) {
     Audio audio(log, files);
     ASSERT_FALSE(audio.isSilent());
     audio.playMusic("sound/world.wav");
-    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.music(), "sound/world.wav");
+    audio.playMusic("sound/fire.wav");
+    EXPECT_EQ(audio.music(), "sound/fire.wav");
+    audio.playMusic("sound/world.wav");
+    EXPECT_EQ(audio.music(), "sound/world.wav");
     EXPECT_TRUE(audio.playEffect("sound/click.wav"));
     audio.setEffectsMuted(true);
     EXPECT_FALSE(audio.playEffect("sound/click.wav"));
