@@ -24,6 +24,8 @@ std::span<const Family> families() {
         Family{"figures", bakeFigures},
         Family{"celebration", bakeCelebration},
         Family{"particles", bakeParticles},
+        Family{"objects", bakeWorldObjects},
+        Family{"ports", bakePorts},
     };
     return table;
 }

@@ -34,5 +34,7 @@ void bakeFire(Studio& studio);
 void bakeFigures(Studio& studio);
 void bakeCelebration(Studio& studio);
 void bakeParticles(Studio& studio);
+void bakeWorldObjects(Studio& studio);
+void bakePorts(Studio& studio);
 
 } // namespace vz::art

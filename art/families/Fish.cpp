@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-// Sixteen fish seen from above, swimming in the sea and in cages: eight frames of the swim cycle and eight of a turn
-// about. Each kind has its own shape, colours, markings and tail, so that no two are recoloured copies.
+// Sixteen fish seen from above, facing left, swimming in the sea and in cages: eight frames of the swim cycle and eight
+// of a turn about. Each kind has its own shape, colours, markings and tail, so that no two are recoloured copies.
 
 namespace vz::art {
 
@@ -55,7 +55,7 @@ void drawFish(const Canvas& c, const Kind& k, double swing, double bend, double 
     cairo_t* cr = c.cr();
     const auto spine = [&](double t) {
         const double lateral = (swing * std::pow(t, 1.6) + bend * t * t) * k.length * 0.22;
-        return std::pair{k.length * (0.5 - t), lateral};
+        return std::pair{k.length * (t - 0.5), lateral};
     };
     const auto halfWidth = [&](double t) {
         return k.length * k.width / 2 * std::pow(std::sin(pi * std::min(1.0, t * 1.05 + 0.04)), 0.8) * (1 - 0.55 * t);
