@@ -128,6 +128,9 @@ const Glyph& FontLibrary::glyph(FontId font, double size, char32_t character, do
         const int outlinePixels = outline > 0 ? TTF_GetFontOutline(source.font) : 0;
         glyph.left = (std::min(minX, 0) - outlinePixels) / source.scale;
         glyph.top = -outlinePixels / source.scale;
+        // A fallback's rendering hangs from its own ascent; it is moved so that the baselines meet.
+        if (face != font && asked.font)
+            glyph.top += (TTF_FontAscent(asked.font) - TTF_FontAscent(source.font)) / source.scale;
         glyph.width = image.width / source.scale;
         glyph.height = image.height / source.scale;
     }
