@@ -92,12 +92,24 @@ void Engine::tick(double seconds) {
     store_->flush();
 }
 
-void Engine::draw() {
+void Engine::render() {
     director_->draw(drawList_);
     if (statistics_) statistics_->draw(drawList_, renderer_->drawCalls());
     renderer_->render(drawList_, window_->pixelSize());
-    window_->present();
     ++framesDrawn_;
+}
+
+void Engine::draw() {
+    render();
+    window_->present();
+}
+
+bool Engine::saveFrame(const std::string& path) {
+    // Read before the buffers swap, after which the drawn one need not keep its pixels.
+    render();
+    const bool saved = window_->savePng(path);
+    window_->present();
+    return saved;
 }
 
 void Engine::feed(const PlatformInput& input) {

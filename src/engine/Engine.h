@@ -58,6 +58,8 @@ public:
     void tick(double seconds);
     /// Draws the running scene and shows it.
     void draw();
+    /// Draws the running scene, saves the frame as a PNG file, and shows it.
+    [[nodiscard]] bool saveFrame(const std::string& path);
 
     /// Hands one input to whoever hears it, as the platform would: touches, keys and the wheel to the listeners of the
     /// running scene; text, compositions, edits and the return key to the field being edited, while there is one.
@@ -104,6 +106,7 @@ private:
     void windowChanged(input::WindowChange::Kind kind);
     /// Opens the input method for the field being edited, moves it with the field, and closes it after.
     void followTextFocus();
+    void render();
 
     Log& log_;
     // In the order of making; the scenes go before the textures and the window they draw with.
