@@ -38,8 +38,15 @@ void LayoutRoot::fitTo(Size size) {
         // A list's items are sized by the list's view, since its container is only as large as they make it.
         const Node* holder = placed.position ? node->parent() : node->parent()->parent();
         const Size parent = holder ? holder->contentSize() : Size{};
-        if (placed.size)
-            node->setContentSize({(*placed.size)[0].of(parent.width), (*placed.size)[1].of(parent.height)});
+        if (placed.size) {
+            const Size size{(*placed.size)[0].of(parent.width), (*placed.size)[1].of(parent.height)};
+            // A text's size is that of its letters; what the layout gives is the width it must keep to.
+            if (auto* text = dynamic_cast<Text*>(node)) {
+                text->setBoxWidth(size.width);
+            } else {
+                node->setContentSize(size);
+            }
+        }
         if (placed.position)
             node->setPosition({(*placed.position)[0].of(parent.width), (*placed.position)[1].of(parent.height)});
     }

@@ -9,6 +9,7 @@ Text::Text(FontLibrary& fonts, const FontSpec& font, std::string text)
     : Label(fonts, font.file, font.size, std::move(text)), designedSize_(font.size) {
     setColor(font.color);
     if (font.outline) setOutline(*font.outline, font.outlineWidth);
+    fit();
 }
 
 void Text::setText(std::string text) {
@@ -29,9 +30,10 @@ void Text::setWrap(bool wrap) {
 void Text::fit() {
     setWidth(wrap_ ? boxWidth_ : 0);
     setFontSize(designedSize_);
+    // The label would measure itself only when drawn, too late for an anchor in the middle to be placed by it.
+    const double natural = textSize().width;
     if (wrap_ || boxWidth_ <= 0) return;
     // Glyph widths grow about in step with the size, so one guess comes close; the rest is made up a point at a time.
-    const double natural = textSize().width;
     if (natural <= boxWidth_) return;
     double size = std::max(LEAST_SIZE, std::floor(designedSize_ * boxWidth_ / natural));
     setFontSize(size);

@@ -2,6 +2,7 @@
 
 #include "WidgetStage.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +31,9 @@ const std::map<std::string, std::string> FILES = {
             {"kind": "ListView", "name": "list_chat", "position": [0, 100], "size": ["100%", "100%-220"], "gap": 8,
              "children": [{"name": "row", "size": ["100%", 50]}, {"name": "row2", "size": [300, 70]}]},
             {"kind": "Panel", "name": "node_footer", "size": ["100%", 100],
-             "children": [{"kind": "TextField", "name": "input", "style": "field", "position": ["50%", "50%"]}]}
+             "children": [{"kind": "TextField", "name": "input", "style": "field", "position": ["50%", "50%"]},
+                          {"kind": "Text", "name": "txt_hint", "font": "body", "wrap": true, "size": ["100%-40", 0],
+                           "text": 13124}]}
         ]
     })"},
 };
@@ -64,6 +67,9 @@ TEST_F(LayoutsTest, AScreenIsFittedToATallWindowWithItsIncludesAndStyles) {
     EXPECT_EQ(field.worldBox(), (Rect{20, 20, 600, 60}));
     EXPECT_EQ(field.placeholder(), "text 13123");
     EXPECT_EQ(field.edit().maxLength(), 20U);
+    const auto& hint = root->widget<Text>("txt_hint");
+    EXPECT_EQ(hint.text(), "text 13124");
+    EXPECT_EQ(hint.boxWidth(), 600);
 
     // A row keeps the size it was designed at.
     director.setWindowSize({640, 853});
