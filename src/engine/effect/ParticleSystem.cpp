@@ -25,7 +25,10 @@ void ParticleSystem::draw(DrawList& list, const Affine& world, double opacity) {
     if (!emitter_ || !picture_ || emitter_->particles().empty()) return;
     const ParticleLook look{
         {picture_->texture, 0, emitter_->definition().blend}, *picture_, color(), opacity, flippedX(), flippedY()};
-    emitter_->draw(list, emitter_->definition().trail ? world * localTransform().inverse() : world, look);
+    // A trail lives among the system's siblings, so it is drawn as they are, even while the system is scaled to
+    // nothing.
+    const Affine space = emitter_->definition().trail ? (parent() ? parent()->worldTransform() : Affine{}) : world;
+    emitter_->draw(list, space, look);
 }
 
 } // namespace vz

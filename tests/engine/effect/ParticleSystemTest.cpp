@@ -75,6 +75,11 @@ TEST_F(Particles, ATrailStaysWhereItWasBornWhileAnAttachedStreamMovesWithItsSyst
     EXPECT_NEAR(middleX(3), 300, 1e-3);
     EXPECT_FLOAT_EQ(list.vertices()[0].u, SPARK.left);
     EXPECT_FLOAT_EQ(list.vertices()[0].v, SPARK.bottom);
+
+    // Shrunk to nothing, the system births nothing that can be seen, but its trail still shows where it was left.
+    trail.setScale(0);
+    director.frame(0, list);
+    EXPECT_NEAR(list.vertices()[0].x + 2, 0, 1e-3);
 }
 
 TEST_F(Particles, WithoutItsFileASystemShowsNothingAndIsDoneAtOnce) {
