@@ -3,11 +3,26 @@
 #include "protocol/MarchRecords.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vz {
 
 // The merchant ship: port markets, trade and speeding up its voyage.
+
+/// Sends the merchant ship to the port anchored at (`x`, `y`).
+struct MerchantGo {
+    static constexpr std::string_view method = "Merchant.go";
+    int x = 0;
+    int y = 0;
+    struct Answer {
+        std::int64_t water = 0; ///< the new total
+        int energy = 0;         ///< the new total
+        std::optional<std::int64_t> energy_time;
+        int x = 0;
+        int y = 0;
+    };
+};
 
 /// A port's market; the client keeps it until its `end_time`.
 struct GetPortMarket {

@@ -1,5 +1,4 @@
 #include "protocol/MarchMessages.h"
-#include "protocol/MerchantMessages.h"
 #include "protocol/json/MessageAreas.h"
 #include "protocol/json/RecordFields.h"
 
@@ -44,15 +43,13 @@ void describe(Io& io, ArmyBack& push) {
 template <class Io>
 void describe(Io& io, GoMarch& message) {
     io("type", message.type);
-    io("x", message.x);
-    io("y", message.y);
+    describeTile(io, message);
     io("army", message.army);
 }
 
 template <class Io>
 void describe(Io& io, AttackMonster& message) {
-    io("x", message.x);
-    io("y", message.y);
+    describeTile(io, message);
     io("army", message.army);
 }
 
@@ -64,23 +61,7 @@ void describe(Io& io, AttackMonster::Answer& answer) {
 
 template <class Io>
 void describe(Io& io, CampBack& message) {
-    io("x", message.x);
-    io("y", message.y);
-}
-
-template <class Io>
-void describe(Io& io, MerchantGo& message) {
-    io("x", message.x);
-    io("y", message.y);
-}
-
-template <class Io>
-void describe(Io& io, MerchantGo::Answer& answer) {
-    io("water", answer.water);
-    io("energy", answer.energy);
-    io("energy_time", answer.energy_time);
-    io("x", answer.x);
-    io("y", answer.y);
+    describeTile(io, message);
 }
 
 template <class Io>
@@ -139,8 +120,7 @@ void describe(Io& io, GetScoutInfo::Answer& answer) {
 
 template <class Io>
 void describe(Io& io, ScoutTarget& message) {
-    io("x", message.x);
-    io("y", message.y);
+    describeTile(io, message);
     io("type", message.type);
 }
 
@@ -148,64 +128,6 @@ template <class Io, class Answer>
 requires std::same_as<Answer, GetResourceArmy::Answer> || std::same_as<Answer, GetMarchArmy::Answer>
 void describe(Io& io, Answer& answer) {
     io.fallback("army", answer.army);
-}
-
-template <class Io>
-void describe(Io& io, PortMarket& market) {
-    io.fallback("buying", market.buying);
-    io.fallback("selling", market.selling);
-    io("end_time", market.end_time);
-}
-
-template <class Io>
-void describe(Io& io, GetPortMarket& message) {
-    io("x", message.x);
-    io("y", message.y);
-}
-
-/// Trading names the port, the ware and the units.
-template <class Io, class Message>
-requires std::same_as<Message, BuyWares> || std::same_as<Message, SellWares>
-void describe(Io& io, Message& message) {
-    io("x", message.x);
-    io("y", message.y);
-    io("gid", message.gid);
-    io("num", message.num);
-}
-
-template <class Io>
-void describe(Io& io, BuyWares::Answer& answer) {
-    io("stone", answer.stone);
-    io("gid", answer.gid);
-    io("num", answer.num);
-    io.fallback("price", answer.price);
-}
-
-template <class Io>
-void describe(Io& io, SellWares::Answer& answer) {
-    io("stone", answer.stone);
-    io.fallback("tax", answer.tax);
-    io("gid", answer.gid);
-    io("num", answer.num);
-}
-
-template <class Io, class Message>
-requires std::same_as<Message, QuickenMerchantByProps> || std::same_as<Message, QuickenMerchantByGold>
-void describe(Io& io, Message& message) {
-    io("gid", message.gid);
-}
-
-template <class Io>
-void describe(Io& io, QuickenMerchantByProps::Answer& answer) {
-    io("march", answer.march);
-    io("gid", answer.gid);
-    io("num", answer.num);
-}
-
-template <class Io>
-void describe(Io& io, QuickenMerchantByGold::Answer& answer) {
-    io("march", answer.march);
-    io("gold", answer.gold);
 }
 
 template struct Wire<GetAllMarches>;
@@ -222,8 +144,6 @@ template struct Wire<CampBack>;
 template struct Wire<CampBack::Answer>;
 template struct Wire<GatherBack>;
 template struct Wire<GatherBack::Answer>;
-template struct Wire<MerchantGo>;
-template struct Wire<MerchantGo::Answer>;
 template struct Wire<QuickenMarchByProps>;
 template struct Wire<QuickenMarchByProps::Answer>;
 template struct Wire<QuickenMarchByGold>;
@@ -238,16 +158,6 @@ template struct Wire<ScoutTarget>;
 template struct Wire<ScoutTarget::Answer>;
 template struct Wire<GetResourceArmy>;
 template struct Wire<GetResourceArmy::Answer>;
-template struct Wire<GetPortMarket>;
-template struct Wire<GetPortMarket::Answer>;
-template struct Wire<BuyWares>;
-template struct Wire<BuyWares::Answer>;
-template struct Wire<SellWares>;
-template struct Wire<SellWares::Answer>;
-template struct Wire<QuickenMerchantByProps>;
-template struct Wire<QuickenMerchantByProps::Answer>;
-template struct Wire<QuickenMerchantByGold>;
-template struct Wire<QuickenMerchantByGold::Answer>;
 
 namespace wire {
 
@@ -260,7 +170,6 @@ void addMarchMessages(MessageTable& table, MessageTable::Side side) {
     addCommand<GetMarchArmy>(table, side);
     addCommand<CampBack>(table, side);
     addCommand<GatherBack>(table, side);
-    addCommand<MerchantGo>(table, side);
     addCommand<QuickenMarchByProps>(table, side);
     addCommand<QuickenMarchByGold>(table, side);
     addCommand<RecallMarchByProps>(table, side);
@@ -268,14 +177,6 @@ void addMarchMessages(MessageTable& table, MessageTable::Side side) {
     addCommand<GetScoutInfo>(table, side);
     addCommand<ScoutTarget>(table, side);
     addCommand<GetResourceArmy>(table, side);
-}
-
-void addMerchantMessages(MessageTable& table, MessageTable::Side side) {
-    addCommand<GetPortMarket>(table, side);
-    addCommand<BuyWares>(table, side);
-    addCommand<SellWares>(table, side);
-    addCommand<QuickenMerchantByProps>(table, side);
-    addCommand<QuickenMerchantByGold>(table, side);
 }
 
 } // namespace wire

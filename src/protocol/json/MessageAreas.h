@@ -8,6 +8,7 @@ namespace vz::wire {
 
 void addLinkMessages(MessageTable& table, MessageTable::Side side);
 void addWorldMessages(MessageTable& table, MessageTable::Side side);
+void addCageMessages(MessageTable& table, MessageTable::Side side);
 void addMarchMessages(MessageTable& table, MessageTable::Side side);
 void addCastleMessages(MessageTable& table, MessageTable::Side side);
 void addSocialMessages(MessageTable& table, MessageTable::Side side);

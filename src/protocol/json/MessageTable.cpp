@@ -10,6 +10,7 @@ namespace vz {
 MessageTable::MessageTable(Side side) {
     wire::addLinkMessages(*this, side);
     wire::addWorldMessages(*this, side);
+    wire::addCageMessages(*this, side);
     wire::addMarchMessages(*this, side);
     wire::addCastleMessages(*this, side);
     wire::addSocialMessages(*this, side);

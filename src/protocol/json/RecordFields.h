@@ -11,6 +11,13 @@
 
 namespace vz {
 
+/// The fields of a message that names a tile.
+template <class Io, class Message>
+void describeTile(Io& io, Message& message) {
+    io("x", message.x);
+    io("y", message.y);
+}
+
 template <class Io>
 void describe(Io& io, UserRecord& user) {
     io("uid", user.uid);
