@@ -28,8 +28,8 @@ TEST_F(FilesTest, TheWritableFolderShadowsThePackagedFilesInSearchOrder) {
 }
 
 TEST_F(FilesTest, ANameThatWouldLeaveItsFolderIsRefused) {
-    for (const std::string_view name : {"../outside.txt", "res/../../outside.txt", "/tmp/outside.txt", "res\\a.txt", "",
-                                        "res/./a.txt", "res/", ".."}) {
+    for (const std::string_view name :
+         {"../outside.txt", "res/../../outside.txt", "/outside.txt", "res\\a.txt", "", "res/./a.txt", "res/", ".."}) {
         EXPECT_FALSE(Files::confine(name)) << name;
         EXPECT_FALSE(files.write(name, "x")) << name;
     }
