@@ -121,12 +121,20 @@ TEST_F(HttpClientTest, ARequestEndsAtItsLimitOfTimeOrSize) {
     EXPECT_EQ(answers[1].status, 0);
 }
 
-TEST_F(HttpClientTest, ARefusedConnectionIsANetworkFailure) {
-    HttpResponse answer;
-    auto request = client.get("http://127.0.0.1:1/", [&answer](const HttpResponse& got) { answer = got; });
+TEST_F(HttpClientTest, ARefusedConnectionOrAnotherProtocolIsANetworkFailure) {
+    std::vector<HttpResponse> answers;
+    const auto keep = [&answers](const HttpResponse& answer) { answers.push_back(answer); };
+    auto refused = client.get("http://127.0.0.1:1/", keep);
+    ScratchFolder folder;
+    folder.put("secret.txt", "not for the network");
+    auto local = client.get("file://" + (folder / "secret.txt").string(), keep);
     settle();
-    EXPECT_EQ(answer.failure, Failure::network);
-    EXPECT_EQ(answer.status, 0);
+    ASSERT_EQ(answers.size(), 2U);
+    for (const auto& answer : answers) {
+        EXPECT_EQ(answer.failure, Failure::network);
+        EXPECT_EQ(answer.status, 0);
+        EXPECT_TRUE(answer.body.empty());
+    }
 }
 
 TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
