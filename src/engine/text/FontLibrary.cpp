@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace vz {
 
@@ -42,6 +45,10 @@ std::optional<FontId> FontLibrary::font(const std::string& path) {
     std::optional<FontId>& id = paths_[path];
     std::optional<std::string> bytes = read_(path);
     if (!bytes) {
+        std::ifstream file(std::filesystem::path(SYSTEM_FOLDER) / path, std::ios::binary);
+        if (file) bytes = std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    if (!bytes) {
         log_.reportMissing(path);
         return id;
     }
@@ -57,7 +64,8 @@ std::optional<FontId> FontLibrary::font(const std::string& path) {
 }
 
 void FontLibrary::addFallback(const std::string& path) {
-    if (const std::optional<FontId> id = font(path)) fallbacks_.push_back(*id);
+    const std::optional<FontId> id = font(path);
+    if (id && std::ranges::find(fallbacks_, *id) == fallbacks_.end()) fallbacks_.push_back(*id);
 }
 
 const BitmapFont* FontLibrary::bitmapFont(const std::string& path) {
@@ -93,6 +101,10 @@ std::pair<FontId, char32_t> FontLibrary::provider(FontId font, char32_t characte
         return probe.font && TTF_GlyphIsProvided32(probe.font, wanted);
     };
     if (has(font, character)) return {font, character};
+    if (fallbacks_.empty() && !defaultFallbackTried_) {
+        defaultFallbackTried_ = true;
+        addFallback(std::string(DEFAULT_FALLBACK));
+    }
     for (const FontId fallback : fallbacks_) {
         if (has(fallback, character)) return {fallback, character};
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,8 +22,14 @@ using FontId = std::uint32_t;
 
 /// TrueType fonts, rasterised glyph by glyph into the shared atlas at the display's real resolution, and bitmap
 /// fonts. A character that a TrueType font lacks is taken from the fallback fonts, in the order they were added.
+/// Font files are read through the search paths, and where those lack them, from the system's font folder.
 class FontLibrary {
 public:
+    static constexpr std::string_view SYSTEM_FOLDER = "/usr/share/fonts/truetype";
+    /// The fallback taken when none has been added, at the first character a font lacks: it has the CJK scripts and
+    /// the replacement mark.
+    static constexpr std::string_view DEFAULT_FALLBACK = "droid/DroidSansFallbackFull.ttf";
+
     FontLibrary(Log& log, FileReader read, TextureCache& textures);
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -64,6 +71,7 @@ private:
     std::vector<std::unique_ptr<Face>> faces_;
     std::map<std::string, std::optional<FontId>, std::less<>> paths_;
     std::vector<FontId> fallbacks_;
+    bool defaultFallbackTried_ = false;
     std::map<std::string, std::optional<BitmapFont>, std::less<>> bitmapFonts_;
     std::map<std::tuple<FontId, int, int>, std::unique_ptr<Sized>> sizes_;
 };

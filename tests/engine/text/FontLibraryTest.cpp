@@ -15,11 +15,11 @@ protected:
     void SetUp() override {
         Offscreen::SetUp();
         ASSERT_TRUE(lato);
-        fonts.addFallback("droid/DroidSansFallbackFull.ttf");
     }
 
     TextureCache textures{log, read};
-    FontLibrary fonts{log, test::readFrom({VAZEROZ_SYSTEM_FONTS}), textures};
+    // Nothing on the search path: the fonts come from the system's folder, the fallback by default.
+    FontLibrary fonts{log, test::readFrom({}), textures};
     std::optional<FontId> lato = fonts.font("lato/Lato-Regular.ttf");
 };
 

@@ -42,7 +42,7 @@ protected:
 
     std::filesystem::path root = std::filesystem::temp_directory_path() / ("labels-" + std::to_string(::getpid()));
     TextureCache textures{log, test::readFrom({root})};
-    FontLibrary fonts{log, test::readFrom({root, VAZEROZ_SYSTEM_FONTS}), textures};
+    FontLibrary fonts{log, test::readFrom({root}), textures};
     Director director{log, {640, 640}};
 };
 
