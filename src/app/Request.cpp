@@ -1,7 +1,7 @@
 #include "app/Request.h"
 
 #include "app/Dump.h"
-#include "app/Inflate.h"
+#include "protocol/Inflate.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AssetManifest.h"
 #include "core/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/KeyValueStore.h"
+#include "protocol/AssetManifest.h"
 
 #include <functional>
 #include <string>

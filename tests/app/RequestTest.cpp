@@ -1,5 +1,5 @@
 #include "app/Request.h"
-#include "app/Inflate.h"
+#include "protocol/Inflate.h"
 #include "protocol/WorldMessages.h"
 
 #include <asio/ip/tcp.hpp>

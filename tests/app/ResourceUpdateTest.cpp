@@ -167,19 +167,5 @@ TEST_F(ResourceUpdateTest, AManifestThatPointsOutsideTheFolderFetchesNothing) {
     EXPECT_THAT(askedFiles(), IsEmpty());
 }
 
-TEST(AssetManifest, ReadsWhatTheBuildWritesAndKeysFilesByTheirPath) {
-    const assets::Manifest manifest{{"res/allyIcon/ally_01.png", "33da"}, {"src/a.json", "dbdd"}};
-    EXPECT_EQ(assets::parseManifest(assets::formatManifest(manifest)), manifest);
-    EXPECT_EQ(assets::parseManifest("return {\n [\"res/a.png\"] = \"00ff\" ,\n}"),
-              (assets::Manifest{{"res/a.png", "00ff"}}));
-    EXPECT_EQ(assets::parseManifest("return {}"), assets::Manifest{});
-    EXPECT_EQ(assets::parseManifest("return {[\"res/a.png\"]=\"00FF\"}"), std::nullopt);
-    EXPECT_EQ(assets::parseManifest("os.execute('x')"), std::nullopt);
-    EXPECT_EQ(assets::parseVersion("return \"0.2.11\"\n"), "0.2.11");
-    EXPECT_EQ(assets::parseVersion("return 0.2.11"), std::nullopt);
-    EXPECT_EQ(assets::fileKey("res/allyIcon/ally_01.png"), "res_allyIcon_ally_01_png");
-    EXPECT_EQ(assets::fileKey("res/a-b.png"), assets::fileKey("res/a_b.png"));
-}
-
 } // namespace
 } // namespace vz

@@ -1,4 +1,4 @@
-#include "app/Inflate.h"
+#include "protocol/Inflate.h"
 
 #include <gtest/gtest.h>
 

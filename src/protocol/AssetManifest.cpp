@@ -1,6 +1,4 @@
-#include "app/AssetManifest.h"
-
-#include "app/Strings.h"
+#include "protocol/AssetManifest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,7 +59,13 @@ bool isSafePath(std::string_view path) {
     const bool plain =
         std::ranges::none_of(path, [](char c) { return c == '\\' || std::iscntrl(static_cast<unsigned char>(c)); });
     if (!plain || path.ends_with('/') || path.find("//") != std::string_view::npos) return false;
-    return std::ranges::none_of(split(path, '/'), [](std::string_view part) { return part == ".." || part == "."; });
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part == ".." || part == ".") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::optional<Manifest> parseManifest(std::string_view text) {
