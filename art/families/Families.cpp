@@ -26,6 +26,9 @@ std::span<const Family> families() {
         Family{"particles", bakeParticles},
         Family{"objects", bakeWorldObjects},
         Family{"ports", bakePorts},
+        Family{"rings", bakeRingIcons},
+        Family{"overview", bakeOverview},
+        Family{"markers", bakeMarkers},
     };
     return table;
 }

@@ -36,5 +36,8 @@ void bakeCelebration(Studio& studio);
 void bakeParticles(Studio& studio);
 void bakeWorldObjects(Studio& studio);
 void bakePorts(Studio& studio);
+void bakeRingIcons(Studio& studio);
+void bakeOverview(Studio& studio);
+void bakeMarkers(Studio& studio);
 
 } // namespace vz::art

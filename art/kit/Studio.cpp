@@ -3,6 +3,8 @@
 #include "kit/Brush.h"
 #include "kit/SoundFile.h"
 
+#include <SDL_image.h>
+
 #include <fstream>
 #include <stdexcept>
 
@@ -45,6 +47,19 @@ void Studio::picture(const std::string& name, const Canvas& canvas) {
 
 void Studio::preview(const std::string& label, Canvas canvas) {
     if (keepContact_) previews_.emplace_back(label, std::move(canvas));
+}
+
+void Studio::photo(const std::string& name, const Canvas& canvas) {
+    cairo_surface_flush(canvas.surface());
+    // Cairo's ARGB32 is SDL's ARGB8888; an opaque picture needs no unpremultiplying.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(canvas.surface()), canvas.width(), canvas.height(), 32,
+        cairo_image_surface_get_stride(canvas.surface()), SDL_PIXELFORMAT_ARGB8888);
+    const auto path = prepare(name);
+    const bool saved = surface && IMG_SaveJPG(surface, path.c_str(), 88) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error("cannot write " + path.string());
+    keep(name, canvas);
 }
 
 void Studio::sheet(const std::string& name, const SheetPacker& packer) {

@@ -18,6 +18,8 @@ public:
     Studio(std::filesystem::path root, std::string family, bool keepContact);
 
     void picture(const std::string& name, const Canvas& canvas);
+    /// An opaque picture as JPEG, for large ones such as the overview map.
+    void photo(const std::string& name, const Canvas& canvas);
     /// Writes `name`.png and `name`.plist; the frames become known to `frames`.
     void sheet(const std::string& name, const SheetPacker& packer);
     /// MP3 or Ogg Vorbis, by the name's ending; mono at the synthesiser's rate.
