@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/effect/AnimationCache.h"
+#include "engine/effect/Effects.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FramePacer.h"
@@ -52,6 +53,9 @@ std::unique_ptr<Engine> Engine::create(Log& log, const Options& options, std::st
     engine->textures_ = std::make_unique<TextureCache>(log, read);
     engine->spriteFrames_ = std::make_unique<SpriteFrameCache>(log, read, *engine->textures_);
     engine->animations_ = std::make_unique<AnimationCache>();
+    engine->random_.seed(options.seed);
+    engine->effects_ =
+        std::make_unique<Effects>(log, read, *engine->textures_, *engine->spriteFrames_, engine->random_);
     engine->fonts_ = std::make_unique<FontLibrary>(log, read, *engine->textures_);
     engine->textFocus_ = std::make_unique<TextFocus>();
     engine->textInputMethod_ = std::make_unique<TextInputMethod>();

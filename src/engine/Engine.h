@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Log.h"
+#include "core/Random.h"
 #include "engine/StatisticsOverlay.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/PlatformInput.h"
@@ -17,6 +18,7 @@ namespace vz {
 
 class AnimationCache;
 class Audio;
+class Effects;
 class Director;
 class Files;
 class FontLibrary;
@@ -39,6 +41,8 @@ public:
         std::filesystem::path writable;
         /// A window size of nothing asks for the largest that fits the display; see `fittingWindow`.
         Window::Options window;
+        /// Seeds the chance in effects, so that a run can be repeated.
+        std::uint64_t seed = 0;
     };
 
     /// The largest portrait window, up to 640 by 1136, that fits the display's usable area; never squatter than the
@@ -91,6 +95,8 @@ public:
     [[nodiscard]] TextureCache& textures() { return *textures_; }
     [[nodiscard]] SpriteFrameCache& spriteFrames() { return *spriteFrames_; }
     [[nodiscard]] AnimationCache& animations() { return *animations_; }
+    /// Particle systems, skeletons and frame animations made from their files.
+    [[nodiscard]] Effects& effects() { return *effects_; }
     /// Its glyphs are made at the window's pixels per design point, and made anew when that changes.
     [[nodiscard]] FontLibrary& fonts() { return *fonts_; }
     [[nodiscard]] Director& director() { return *director_; }
@@ -119,6 +125,8 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SpriteFrameCache> spriteFrames_;
     std::unique_ptr<AnimationCache> animations_;
+    Random random_;
+    std::unique_ptr<Effects> effects_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextFocus> textFocus_;
     std::unique_ptr<TextInputMethod> textInputMethod_;
