@@ -5,6 +5,7 @@
 #include "protocol/SocialRecords.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,13 @@ struct GoodsReward {
     std::int64_t num = 0;
 };
 
-/// The summary that a list row of a mail shows. System mail carries plain text instead, kept in `text`.
+/// An island buff that a scout saw.
+struct SeenBuff {
+    int bid = 0;
+};
+
+/// The summary that a list row or a report feed shows of a mail. System mail carries plain text instead, kept in
+/// `text`.
 struct MailTitle {
     std::string text;
     std::optional<int> lv;
@@ -37,6 +44,14 @@ struct MailTitle {
     std::optional<std::int64_t> lost;
     std::optional<std::int64_t> aid;
     std::optional<std::string> nick;
+    std::optional<int> head;
+    std::optional<std::int64_t> army;     ///< troops that a scout saw
+    std::optional<std::int64_t> resource; ///< resources that a scout saw
+    std::vector<SeenBuff> buff;
+    /// What a fleet gathered, by resource name or goods id.
+    std::map<std::string, std::int64_t> res;
+    /// A fish cage's yield: one of the four is present.
+    ResourceAmounts yield;
 };
 
 /// One side of a battle or a scouted lord, as a report names it.

@@ -60,14 +60,16 @@ TEST_F(RecordsTest, APushedMailCarriesItsTitleAndReportAsJsonText) {
 TEST_F(RecordsTest, SystemMailHasAPlainTitleAndABrokenBodyLeavesTheMailStanding) {
     const auto& page = decode<GetMailsByType::Answer>(R"({"_method": "Mail.getByType", "mails": [
         {"id": 1, "type": 4, "sub_type": 400, "time": 5, "title": "Storm warning: {harbour} closed"},
-        {"id": 2, "type": 3, "sub_type": 306, "time": 6, "title": "{\"kill\": 1}", "content": "{\"attacker\": "}
+        {"id": 2, "type": 3, "sub_type": 306, "time": 6, "title": "{\"kill\": 1}", "content": "{\"attacker\": "},
+        {"id": 3, "type": 5, "sub_type": 500, "time": 7, "title": "{\"x\": 4, \"y\": 5, \"res\": {\"food\": 900, \"2031\": 1}}"}
     ]})");
-    ASSERT_EQ(page.mails.size(), 2U);
+    ASSERT_EQ(page.mails.size(), 3U);
     EXPECT_EQ(page.mails[0].title.text, "Storm warning: {harbour} closed");
     EXPECT_FALSE(page.mails[0].title.kill);
     EXPECT_TRUE(page.mails[1].title.text.empty());
     EXPECT_EQ(page.mails[1].title.kill, 1);
     EXPECT_FALSE(page.mails[1].content);
+    EXPECT_EQ(page.mails[2].title.res, (std::map<std::string, std::int64_t>{{"2031", 1}, {"food", 900}}));
     EXPECT_THAT(lines.lines, ElementsAre(HasSubstr("mails[1].content")));
 }
 

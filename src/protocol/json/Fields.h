@@ -63,6 +63,10 @@ template <class T>
 struct IsIdMap : std::false_type {};
 template <class T>
 struct IsIdMap<std::map<int, T>> : std::true_type {};
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class T>
+struct IsTextMap<std::map<std::string, T>> : std::true_type {};
 
 template <class T>
 void readValue(const Json& json, T& value, const Path& path, Log& log);
@@ -260,6 +264,10 @@ void readValue(const Json& json, T& value, const Path& path, Log& log) {
             readValue(id.is_discarded() ? Json() : id, number, at, log);
             readValue(element, value[number], at, log);
         }
+    } else if constexpr (IsTextMap<T>::value) {
+        if (!json.is_object()) fail(path, "expected an object");
+        value.clear();
+        for (const auto& [key, element] : json.items()) readValue(element, value[key], Path{&path, key}, log);
     } else if constexpr (std::is_empty_v<T>) {
         if (!json.is_object()) fail(path, "expected an object");
     } else {
@@ -285,6 +293,9 @@ void writeValue(Json& json, const T& value) {
     } else if constexpr (IsIdMap<T>::value) {
         json = Json::object();
         for (const auto& [id, element] : value) writeValue(json[std::to_string(id)], element);
+    } else if constexpr (IsTextMap<T>::value) {
+        json = Json::object();
+        for (const auto& [key, element] : value) writeValue(json[key], element);
     } else {
         json = Json::object();
         if constexpr (!std::is_empty_v<T>) {

@@ -37,6 +37,17 @@ void describe(Io& io, MailTitle& title) {
     io("lost", title.lost);
     io("aid", title.aid);
     io("nick", title.nick);
+    io("head", title.head);
+    io("army", title.army);
+    io("resource", title.resource);
+    io.fallback("buff", title.buff);
+    io.fallback("res", title.res);
+    io.alongside(title.yield);
+}
+
+template <class Io>
+void describe(Io& io, SeenBuff& buff) {
+    io("bid", buff.bid);
 }
 
 template <class Io>
