@@ -100,7 +100,7 @@ private:
     [[nodiscard]] WidgetSpec widget(const Json& raw, const std::string& parentPath) {
         WidgetSpec spec;
         const std::string name = raw.value("name", "");
-        const std::string path = name.empty() ? parentPath : parentPath.empty() ? name : parentPath + "/" + name;
+        const std::string path = joinPath(parentPath, name);
         const std::string where = path.empty() ? "the root" : path;
         try {
             const Json node = styled(raw);

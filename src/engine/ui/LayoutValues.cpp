@@ -124,6 +124,10 @@ double fraction(const Json& value) {
 
 } // namespace
 
+std::string joinPath(const std::string& parent, const std::string& name) {
+    return name.empty() || parent.empty() ? parent + name : fmt::format("{}/{}", parent, name);
+}
+
 bool isKnownKind(std::string_view kind) {
     return std::find(KINDS.begin(), KINDS.end(), kind) != KINDS.end();
 }

@@ -34,6 +34,9 @@ private:
     std::map<std::string, std::string, std::less<>> fonts_;
 };
 
+/// The path of a widget below its parent's, as errors name it: an unnamed widget goes by its parent's path.
+[[nodiscard]] std::string joinPath(const std::string& parent, const std::string& name);
+
 /// The kinds of widget that a layout may name.
 [[nodiscard]] bool isKnownKind(std::string_view kind);
 

@@ -23,8 +23,7 @@ void build(Node& node, const WidgetSpec& spec, LayoutRoot& root, const WidgetSer
     if (spec.color) node.setColor(*spec.color);
     root.place(node, spec, placed);
     for (const WidgetSpec& childSpec : spec.children) {
-        const std::string& name = childSpec.name;
-        const std::string childPath = name.empty() ? path : path.empty() ? name : path + "/" + name;
+        const std::string childPath = joinPath(path, childSpec.name);
         std::unique_ptr<Node> child;
         try {
             child = makeWidget(childSpec, services);

@@ -48,7 +48,8 @@ void Panel::visit(DrawList& list, const Affine& parentWorld, double parentOpacit
     if (clipping_) {
         ClippingNode::visit(list, parentWorld, parentOpacity);
     } else {
-        Node::visit(list, parentWorld, parentOpacity);
+        // Unclipped, the panel draws as any node does.
+        Node::visit(list, parentWorld, parentOpacity); // NOLINT(bugprone-parent-virtual-call)
     }
 }
 

@@ -6,7 +6,7 @@ namespace vz {
 
 void Press::attach(Node& node, PressRules rules, PressHandlers handlers) {
     // The listener keeps the press alive, and the node keeps the listener: both end with the node.
-    auto press = std::make_shared<Press>(node, std::move(rules), std::move(handlers));
+    auto press = std::make_shared<Press>(node, rules, std::move(handlers));
     node.addTouchListener({.began = [press](const Touch& touch) { return press->began(touch); },
                            .moved = [press](const Touch& touch) { press->moved(touch); },
                            .ended = [press](const Touch&) { press->ended(); },

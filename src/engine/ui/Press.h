@@ -37,7 +37,7 @@ struct PressHandlers {
 class Press {
 public:
     Press(Node& node, PressRules rules, PressHandlers handlers)
-        : node_(node), rules_(std::move(rules)), handlers_(std::move(handlers)) {}
+        : node_(node), rules_(rules), handlers_(std::move(handlers)) {}
 
     /// Makes a node react to taps with a listener of its own, which ends with it.
     static void attach(Node& node, PressRules rules, PressHandlers handlers);
