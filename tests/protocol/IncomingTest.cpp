@@ -130,6 +130,12 @@ TEST_F(IncomingTest, ChatLinesWhoseTextIsBrokenAreDroppedAndTheRestKept) {
     EXPECT_EQ(answer.chats[1].content, "%s%n{}");
     EXPECT_THAT(lines.lines, ElementsAre(HasSubstr("chats[1].content"), HasSubstr("chats[2].content")));
 
+    // The last line of the world channel comes without its envelope's sender and time.
+    const auto& last = decode<GetWorldLastChat::Answer>(
+        R"({"_method": "Chat.getWorldLastChat", "chat": {"content": "{\"head\": 4, \"nick\": \"Ola\", \"content\": \"hei\"}"}})");
+    ASSERT_TRUE(last.chat);
+    EXPECT_EQ(last.chat->content, "hei");
+
     // A pushed line that is broken reaches nobody.
     lines.lines.clear();
     const auto pushed =

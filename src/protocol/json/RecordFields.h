@@ -231,8 +231,8 @@ void describe(Io& io, ChatContent& text) {
 
 template <class Io>
 void describe(Io& io, ChatMessage& line) {
-    io("uid", line.uid);
-    io("time", line.time);
+    io.fallback("uid", line.uid);
+    io.fallback("time", line.time);
     io.embedded("content", static_cast<ChatContent&>(line), true);
 }
 
