@@ -29,6 +29,7 @@ std::span<const Family> families() {
         Family{"rings", bakeRingIcons},
         Family{"overview", bakeOverview},
         Family{"markers", bakeMarkers},
+        Family{"troops", bakeTroops},
     };
     return table;
 }

@@ -39,5 +39,6 @@ void bakePorts(Studio& studio);
 void bakeRingIcons(Studio& studio);
 void bakeOverview(Studio& studio);
 void bakeMarkers(Studio& studio);
+void bakeTroops(Studio& studio);
 
 } // namespace vz::art

@@ -1,6 +1,7 @@
 #include "families/Families.h"
 #include "kit/Brush.h"
 #include "kit/IsoPainter.h"
+#include "kit/People.h"
 
 #include <fmt/format.h>
 
@@ -16,39 +17,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-struct Dress {
-    Colour shirt, trousers, hat;
-    bool helmet = false, spear = false, bow = false, shield = false, hammer = false;
-};
-
-// A person facing +x, at the given phase of a stride (0 stands still).
-Model person(const Dress& d, double stride, double swingArm = -1) {
-    Model m;
-    const double leg = std::sin(stride * 2 * pi) * 3.2;
-    const double arm = swingArm >= 0 ? swingArm : -leg;
-    for (int side : {-1, 1}) m.box({-1.2 + side * leg * 0.5, side * 1.6 - 1.1, 0}, {2.4, 2.2, 7}, d.trousers);
-    m.box({-2, -3, 7}, {4, 6, 7}, d.shirt);
-    for (int side : {-1, 1}) m.box({-1 + side * arm * 0.4, side * 3.8 - 0.9, 8}, {2, 1.8, 5.5}, d.shirt.darker(0.1));
-    m.prism({0, 0, 14}, 2.4, 4, 8, Colour::hex(0xf2c8a0), 2.4);
-    if (d.helmet)
-        m.prism({0, 0, 17.5}, 2.8, 2.5, 8, Colour::hex(0xb8c2cc), 1);
-    else
-        m.prism({0, 0, 17.6}, 2.6, 2, 8, d.hat, 1.2);
-    if (d.spear) m.box({1, 4.2, 4}, {1, 1, 20}, Colour::hex(0x9a6238));
-    if (d.bow) m.box({-1.8, 4.2, 6}, {0.8, 0.8, 12}, Colour::hex(0x6b4a2a));
-    if (d.shield) m.box({-1.5, -5.2, 6}, {5, 1, 6}, Colour::hex(0xc0392b));
-    if (d.hammer) {
-        m.box({1.6, 4, 10 + arm}, {5, 1, 1}, Colour::hex(0x9a6238));
-        m.box({6, 3.5, 9 + arm}, {2, 2, 3}, Colour::hex(0x8a8f99));
-    }
-    return m;
-}
-
 // Draws a model person facing a screen heading (degrees clockwise from east) at a modest size.
 Canvas figure(Model m, double heading, int size, double scale) {
-    const double a = heading * pi / 180;
-    const double x = (std::cos(a) + 2 * std::sin(a)) / 2, y = (2 * std::sin(a) - std::cos(a)) / 2;
-    m.turn(std::atan2(y, x) * 180 / pi);
+    m.turn(IsoPainter::turnFor(heading));
     Canvas c(size, size);
     IsoPainter painter(c, size / 2.0, size * 0.82, scale);
     painter.setShadow(0.3, 1);
@@ -87,7 +58,7 @@ Canvas albatross(int f) {
 } // namespace
 
 void bakeFigures(Studio& studio) {
-    const Dress citizen{Colour::hex(0x3f6fa8), Colour::hex(0x6b4a2a), Colour::hex(0xc99a5e)};
+    const Outfit citizen{Colour::hex(0x3f6fa8), Colour::hex(0x6b4a2a), Colour::hex(0xc99a5e)};
     // Rows face south-east, east and north-east; the map mirrors them for the other three.
     constexpr double rows[] = {30, 0, -30};
     SheetPacker people;
@@ -100,8 +71,8 @@ void bakeFigures(Studio& studio) {
     }
     studio.sheet("effect/citizens/rd_01", people);
 
-    const Dress builder{
-        Colour::hex(0xd2553c), Colour::hex(0x4a3a2a), Colour::hex(0xf2c14e), false, false, false, false, true};
+    const Outfit builder{Colour::hex(0xd2553c), Colour::hex(0x4a3a2a), Colour::hex(0xf2c14e), Outfit::Head::cap,
+                         Outfit::Right::hammer};
     for (int f = 0; f < 5; ++f)
         studio.picture(fmt::format("effect/build/worker/work_1_{}.png", f),
                        figure(person(builder, 0, 4 * std::sin(f / 5.0 * 2 * pi)), 30, 56, 1.4));
@@ -115,14 +86,17 @@ void bakeFigures(Studio& studio) {
     }
 
     // Soldiers of each barracks, in rows facing north-east, east and south-east of the marching order.
-    const std::pair<int, Dress> troops[] = {
-        {2, {Colour::hex(0x4f8f45), Colour::hex(0x5a4a3a), Colour::hex(0x3f6f35), false, false, true}},
-        {3, {Colour::hex(0xc0392b), Colour::hex(0x3a3a4a), {}, true, false, false, true}},
-        {4, {Colour::hex(0x8a6a3a), Colour::hex(0x4a3a2a), Colour::hex(0x6b4a2a), false, false, true}},
-        {5, {Colour::hex(0x3f6fa8), Colour::hex(0x3a3a4a), {}, true, true}},
+    using H = Outfit::Head;
+    using R = Outfit::Right;
+    using L = Outfit::Left;
+    const std::pair<int, Outfit> troops[] = {
+        {2, {Colour::hex(0x4f8f45), Colour::hex(0x5a4a3a), Colour::hex(0x3f6f35), H::hood, R::bow}},
+        {3, {Colour::hex(0xc0392b), Colour::hex(0x3a3a4a), {}, H::helmet, R::sword, L::shield}},
+        {4, {Colour::hex(0x8a6a3a), Colour::hex(0x4a3a2a), Colour::hex(0x6b4a2a), H::tricorn, R::musket}},
+        {5, {Colour::hex(0x3f6fa8), Colour::hex(0x3a3a4a), {}, H::helmet, R::pike}},
     };
     constexpr double soldierRows[] = {-30, 0, 30};
-    for (const auto& [bid, dress] : troops) {
+    for (const auto& [bid, outfit] : troops) {
         const int frames = bid == 2 ? 8 : bid == 5 ? 9 : 7;
         // The map shows the second kind at 0.8 and the others at 0.3, so those are drawn larger.
         const int size = bid == 2 ? 60 : 170;
@@ -131,7 +105,7 @@ void bakeFigures(Studio& studio) {
             for (int f = 0; f < frames; ++f)
                 studio.picture(
                     fmt::format("effect/soldier/{}/{}_{}_{}.png", bid, bid, row, f),
-                    figure(person(dress, static_cast<double>(f) / frames), soldierRows[row - 1], size, scale));
+                    figure(person(outfit, static_cast<double>(f) / frames), soldierRows[row - 1], size, scale));
     }
 
     SheetPacker birds;

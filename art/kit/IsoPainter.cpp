@@ -1,6 +1,8 @@
 #include "kit/IsoPainter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace vz::art {
 
@@ -68,6 +70,12 @@ Vec3 IsoPainter::unproject(double x, double y, double z) const {
     const double across = (x - originX_) / scale_;
     const double down = 2 * ((y - originY_) / scale_ + z);
     return {(across + down) / 2, (down - across) / 2, z};
+}
+
+double IsoPainter::turnFor(double screenDegrees) {
+    const double a = screenDegrees * std::numbers::pi / 180;
+    const double x = (std::cos(a) + 2 * std::sin(a)) / 2, y = (2 * std::sin(a) - std::cos(a)) / 2;
+    return std::atan2(y, x) * 180 / std::numbers::pi;
 }
 
 Colour IsoPainter::light(Colour base, Vec3 normal) {

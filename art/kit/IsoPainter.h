@@ -13,6 +13,9 @@ public:
     IsoPainter(const Canvas& canvas, double originX, double originY, double scale = 1);
 
     void draw(const Model& model);
+    /// The turn, in degrees about z, that points a model's +x along a heading on the screen (degrees clockwise
+    /// from east).
+    [[nodiscard]] static double turnFor(double screenDegrees);
     /// The shaded colour of a face with this outward normal.
     [[nodiscard]] static Colour light(Colour base, Vec3 normal);
 
