@@ -81,6 +81,11 @@ void ScrollView::scrollToEnd(double seconds) {
              seconds);
 }
 
+void ScrollView::setZoomLimits(double least, double most) {
+    motion_.setZoomLimits(least, most);
+    sync();
+}
+
 void ScrollView::setZoom(double zoom, std::optional<Vec2> focus) {
     followSize();
     motion_.setZoom(zoom, focus.value_or(contentSize().center()));

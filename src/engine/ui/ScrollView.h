@@ -38,7 +38,7 @@ public:
     void scrollToStart(double seconds = 0);
     void scrollToEnd(double seconds = 0);
 
-    void setZoomLimits(double least, double most) { motion_.setZoomLimits(least, most), sync(); }
+    void setZoomLimits(double least, double most);
     /// Keeps the point of the view at `focus` over the same point of the container; the middle by default.
     void setZoom(double zoom, std::optional<Vec2> focus = std::nullopt);
     [[nodiscard]] double zoom() const { return motion_.zoom(); }

@@ -2,6 +2,7 @@
 #include "engine/ui/ProgressBar.h"
 
 #include "WidgetStage.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,21 @@ TEST_F(Widgets, AButtonClicksOnceATapNotWhenDraggedOffOrDisabled) {
     touch({{500, 500}});
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(beneath, 1);
+}
+
+TEST_F(Widgets, AButtonMayRemoveItselfAndItsScreenWhenClicked) {
+    Button& close = button();
+    int clicks = 0;
+    close.onClick([&] {
+        ++clicks;
+        close.removeFromParent();
+        scene.close();
+    });
+    touch({{150, 130}});
+    director.frame(FRAME_SECONDS, list);
+    touch({{150, 130}});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(director.runningScene(), nullptr);
 }
 
 TEST_F(Widgets, AButtonTitleShrinksToFitButNotBelowTheLeastSize) {
