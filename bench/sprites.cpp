@@ -27,6 +27,7 @@ using namespace vz;
 constexpr int COUNT = 10'000;
 constexpr int WARM_UP = 60;
 constexpr double SIDE = 4;
+static_assert(COUNT * 4 <= 65536, "the floor draws every quad with 16-bit indices in one call");
 
 struct Placement {
     Vec2 parent;
@@ -41,6 +42,11 @@ Placement placement(int frame, int i) {
     return {{20 * std::sin(t), 20 * std::cos(t)},
             {40 + 5.6 * (i % 100) + 8 * std::cos(a), 40 + 8.8 * std::floor(i / 100.0) + 8 * std::sin(a)},
             2 * a};
+}
+
+/// GL takes an offset into the bound buffer in the guise of a pointer.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 /// The median of `frames` frames after the warm-up, in milliseconds.
@@ -62,13 +68,13 @@ public:
     Floor(ShaderProgram program, const Picture& picture) : program_(std::move(program)), picture_(picture) {
         glGenBuffers(1, &vertexBuffer_);
         glGenBuffers(1, &indexBuffer_);
-        indices_.reserve(COUNT * 6);
+        std::vector<std::uint16_t> indices;
+        indices.reserve(COUNT * 6);
         for (int i = 0; i < COUNT; ++i) {
-            for (const int corner : {0, 1, 2, 2, 3, 0})
-                indices_.push_back(static_cast<std::uint16_t>((i * 4 + corner) % 65536));
+            for (const int corner : {0, 1, 2, 2, 3, 0}) indices.push_back(static_cast<std::uint16_t>(i * 4 + corner));
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * 2), indices_.data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
                      GL_STATIC_DRAW);
         vertices_.resize(COUNT * 4);
     }
@@ -84,27 +90,16 @@ public:
             const float vs[] = {picture_.bottom, picture_.bottom, picture_.top, picture_.top};
             for (int k = 0; k < 4; ++k) {
                 const Vec2 c = corners[k];
-                vertices_[static_cast<std::size_t>(i * 4 + k)] = {
+                vertices_[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(k)] = {
                     static_cast<float>(center.x + cosine * c.x - sine * c.y),
                     static_cast<float>(center.y + sine * c.x + cosine * c.y), us[k], vs[k], color};
             }
         }
-        const float projection[16] = {static_cast<float>(2 / design.width),
-                                      0,
-                                      0,
-                                      0,
-                                      0,
-                                      static_cast<float>(2 / design.height),
-                                      0,
-                                      0,
-                                      0,
-                                      0,
-                                      1,
-                                      0,
-                                      -1,
-                                      -1,
-                                      0,
-                                      1};
+        float projection[16] = {};
+        projection[0] = static_cast<float>(2 / design.width);
+        projection[5] = static_cast<float>(2 / design.height);
+        projection[10] = projection[15] = 1;
+        projection[12] = projection[13] = -1;
         glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -119,26 +114,12 @@ public:
                      GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        glVertexAttribPointer(ShaderProgram::position, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(ShaderProgram::position, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(0));
         glVertexAttribPointer(ShaderProgram::texCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, u)));
+                              bufferOffset(offsetof(Vertex, u)));
         glVertexAttribPointer(ShaderProgram::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
-        // 40,000 vertices outgrow 16-bit indices, so the floor draws in two halves of one buffer where it must.
-        constexpr int perCall = 65536 / 4;
-        for (int first = 0; first < COUNT; first += perCall) {
-            const int quads = std::min(perCall, COUNT - first);
-            if (first > 0) {
-                const std::size_t offset = static_cast<std::size_t>(first) * 4 * sizeof(Vertex);
-                glVertexAttribPointer(ShaderProgram::position, 2, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<const void*>(offset));
-                glVertexAttribPointer(ShaderProgram::texCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
-                glVertexAttribPointer(ShaderProgram::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, color)));
-            }
-            glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-        }
+                              bufferOffset(offsetof(Vertex, color)));
+        glDrawElements(GL_TRIANGLES, COUNT * 6, GL_UNSIGNED_SHORT, nullptr);
     }
 
 private:
@@ -146,7 +127,6 @@ private:
     Picture picture_;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
-    std::vector<std::uint16_t> indices_;
     std::vector<Vertex> vertices_;
 };
 

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::array<std::uint8_t, 4> WHITE_PIXEL{255, 255, 255, 255};
 
+/// GL takes an offset into the bound buffer in the guise of a pointer.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::create(Log& log, FileReader read, std::string& error) {
@@ -102,7 +107,7 @@ void Renderer::render(const DrawList& list, Size pixelSize) {
         pointAttributes(batch.firstVertex);
         const DriverAllocations driver;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
+                       bufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
         ++drawCalls_;
     }
 }
@@ -142,7 +147,7 @@ void Renderer::pointAttributes(std::uint32_t firstVertex) {
     if (pointedVertex_ == firstVertex) return;
     pointedVertex_ = firstVertex;
     // ES 2 has no base vertex, so the attributes are pointed afresh at each batch's first vertex.
-    const auto* base = reinterpret_cast<const std::byte*>(firstVertex * sizeof(Vertex));
+    const auto* base = static_cast<const std::byte*>(bufferOffset(firstVertex * sizeof(Vertex)));
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(ShaderProgram::position, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
     glVertexAttribPointer(ShaderProgram::texCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));

@@ -92,8 +92,8 @@ void TextureCache::poll() {
         entry = waiting_.erase(entry);
     }
     // A callback may load more or end other requests; each is asked again at its turn.
-    for (auto& [request, picture] : calls) {
-        if (!request->ended) log_.guard([&] { request->loaded(picture); });
+    for (const auto& call : calls) {
+        if (!call.first->ended) log_.guard([&call] { call.first->loaded(call.second); });
     }
 }
 
