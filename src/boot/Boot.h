@@ -1,0 +1,19 @@
+#pragma once
+
+#include "boot/Options.h"
+#include "view/base/Client.h"
+
+#include <memory>
+#include <string>
+
+namespace vz {
+
+/// Makes the client of a run and wires its floors together; empty, with the reason in one line, when there is no
+/// display or no OpenGL ES 2.
+[[nodiscard]] std::unique_ptr<Client> makeClient(Log& log, const Options& options, NativeBridge* bridge,
+                                                 std::string& error);
+
+/// The start sequence: the desktop builds go straight to the login, every other target first updates its files.
+void start(Client& client);
+
+} // namespace vz

@@ -1,0 +1,70 @@
+#include "view/base/Client.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/scene/Director.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace vz {
+
+namespace {
+
+/// One source of tables for each folder of the search path, so that a downloaded table that does not load gives
+/// way to the packaged one.
+std::vector<ReadFile> tableSources(const Files& files) {
+    std::vector<ReadFile> sources;
+    for (const std::filesystem::path& folder : files.searchPath()) {
+        sources.emplace_back([folder](std::string_view path) -> std::optional<std::string> {
+            std::ifstream file(folder / path, std::ios::binary);
+            if (!file) return std::nullopt;
+            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        });
+    }
+    return sources;
+}
+
+std::string httpAddress(const std::string& host) {
+    return host.starts_with("http://") || host.starts_with("https://") ? host : "http://" + host;
+}
+
+} // namespace
+
+Client::Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings, NativeBridge* bridge)
+    : log_(log), engine_(std::move(engine)), settings_(std::move(settings)), bridge_(bridge),
+      rules_(Rules::load(tableSources(engine_->files()), log)), events_(log),
+      request_(log, engine_->director().scheduler(), events_, engine_->http(), rules_.texts,
+               httpAddress(settings_.gateway),
+               {.serverTime = [](std::int64_t) {},
+                .apply = [](const Incoming&) {},
+                .toast = [this](std::string_view text) { toast(text); },
+                .linkLost =
+                    [this] {
+                        if (hooks_.linkLost) hooks_.linkLost();
+                    },
+                .connectFailed =
+                    [this] {
+                        if (hooks_.connectFailed) hooks_.connectFailed();
+                    }}),
+      plugin_(log, engine_->store(), events_, bridge,
+              {settings_.platform, settings_.analyticsKey, settings_.socialAppId},
+              [this] { toast(rules_.texts[Text::socialLoginFailed]); }) {
+    if (bridge_) nativeDelivery_ = director().scheduler().every(0, [this](double) { bridge_->deliver(); });
+}
+
+Client::~Client() {
+    // The screens go first, while everything they hold on to is still there.
+    engine_.reset();
+}
+
+void Client::toast(std::string_view text) {
+    if (hooks_.toast) hooks_.toast(text);
+}
+
+Director& Client::director() {
+    return engine_->director();
+}
+
+} // namespace vz

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/Platform.h"
+#include "app/Plugin.h"
+#include "app/Request.h"
+#include "config/Rules.h"
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/EventBus.h"
+#include "utils/NativeBridge.h"
+
+#include <memory>
+#include <string>
+
+namespace vz {
+
+class Director;
+
+/// How this run of the client was started.
+struct ClientSettings {
+    Platform platform = Platform::linux;
+    /// The gateway and asset host, "host" or "host:port".
+    std::string gateway;
+    /// What the desktop login form offers.
+    std::string devHost;
+    std::string analyticsKey;
+    std::string socialAppId;
+};
+
+/// Everything of one run of the game: the engine, the tables, the link to the servers and the player's state.
+/// Screens get it by reference; nothing of it is global, so two clients can run side by side.
+class Client {
+public:
+    /// `bridge` is the native side on Android, and may be null elsewhere.
+    Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings, NativeBridge* bridge);
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client();
+
+    /// What the screens above this floor show for the link and the native side.
+    struct Hooks {
+        std::function<void(std::string_view text)> toast;
+        /// The alert whose buttons log in afresh.
+        std::function<void()> linkLost;
+        /// The alert of connection attempts that timed out.
+        std::function<void()> connectFailed;
+    };
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    [[nodiscard]] Log& log() { return log_; }
+    [[nodiscard]] Engine& engine() { return *engine_; }
+    [[nodiscard]] Director& director();
+    [[nodiscard]] const ClientSettings& settings() const { return settings_; }
+    [[nodiscard]] Platform platform() const { return settings_.platform; }
+    [[nodiscard]] const Rules& rules() const { return rules_; }
+    [[nodiscard]] const TextTable& texts() const { return rules_.texts; }
+    /// Server messages and the game's own events.
+    [[nodiscard]] EventBus& events() { return events_; }
+    [[nodiscard]] Request& request() { return request_; }
+    [[nodiscard]] Plugin& plugin() { return plugin_; }
+    [[nodiscard]] NativeBridge* nativeBridge() { return bridge_; }
+
+private:
+    void toast(std::string_view text);
+
+    Log& log_;
+    std::unique_ptr<Engine> engine_;
+    ClientSettings settings_;
+    NativeBridge* bridge_;
+    Hooks hooks_;
+    Rules rules_;
+    EventBus events_;
+    Request request_;
+    Plugin plugin_;
+    /// Hands what the native side sent to the main loop, once a frame.
+    Subscription nativeDelivery_;
+};
+
+} // namespace vz
