@@ -44,10 +44,12 @@ void TextField::setFont(FontLibrary& fonts, const FontSpec& font) {
 void TextField::visit(DrawList& list, const Affine& parentWorld, double parentOpacity) {
     const Size size = contentSize();
     if (label_ && measure_) {
-        label_->setText(shownText());
+        // Texts are laid out again only when they change, not in every frame.
+        if (std::string shown = shownText(); shown != label_->text()) label_->setText(std::move(shown));
         label_->setOpacity(showsPlaceholder() ? PLACEHOLDER_OPACITY : 1);
         // The caret stands after the committed text before it and any composition.
-        measure_->setText(std::string(utf8::prefix(edit_.text(), edit_.caret())) + edit_.composition());
+        std::string before = std::string(utf8::prefix(edit_.text(), edit_.caret())) + edit_.composition();
+        if (before != measure_->text()) measure_->setText(std::move(before));
         const double caret = showsPlaceholder() ? 0 : measure_->textSize().width;
         const double room = size.width - 2 * PADDING;
         const double slide = std::max(0.0, caret - room);

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/TextField.h"
 
 #include "WidgetStage.h"
 #include "engine/base/Time.h"
@@ -106,6 +107,32 @@ TEST_F(Widgets, AProgressBarFillsToItsPercentAndAMissingPictureIsOneLine) {
     other.setPictures("ui/bar_bg.png", "ui/bar_gone.png");
     director.draw(list);
     EXPECT_THAT(log.missing(), ElementsAre("ui/bar_gone.png"));
+}
+
+TEST_F(Widgets, ATextFieldKeepsItsCaretInViewAndShowsItOnlyWhileEditing) {
+    auto& field = scene.add<TextField>(focus);
+    field.setFont(fonts, BODY);
+    field.setContentSize({300, 60});
+    field.setPlaceholder("Say something");
+    const auto caret = [&]() -> const Node& { return *field.children().back(); };
+    director.draw(list);
+    EXPECT_FALSE(caret().isVisible());
+
+    touch({{150, 30}});
+    focus.target()->insertText("A long line that the field cannot show whole");
+    director.draw(list);
+    EXPECT_TRUE(caret().isVisible());
+    EXPECT_NEAR(caret().position().x, 300 - TextField::PADDING, 1e-9);
+    const Text& shown = dynamic_cast<const Text&>(*field.children().front());
+    EXPECT_LT(shown.worldBox().x, 0);
+    EXPECT_NEAR(shown.worldBox().right(), 300 - TextField::PADDING, 2);
+
+    focus.target()->editKey(EditKey::home);
+    director.draw(list);
+    EXPECT_EQ(caret().position().x, TextField::PADDING);
+    field.stopEditing();
+    director.draw(list);
+    EXPECT_FALSE(caret().isVisible());
 }
 
 } // namespace
