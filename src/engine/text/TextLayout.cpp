@@ -32,12 +32,11 @@ public:
         const auto [x, pen] = place(character);
         runs_.push_back({character, x, pen});
         pen_ = pen;
+        if (!isSpace(character)) ++ink_;
         if (isSpace(character) || breaksAnywhere(character)) breakAfter_ = runs_.size();
     }
 
-    [[nodiscard]] bool hasInk() const {
-        return std::ranges::any_of(runs_, [](const Run& run) { return !isSpace(run.character); });
-    }
+    [[nodiscard]] bool hasInk() const { return ink_ > 0; }
 
     /// The characters up to the last chance to break, or all of them when there is none, go into the layout; the
     /// rest begin the next line.
@@ -55,6 +54,7 @@ public:
         runs_.clear();
         pen_ = 0;
         breakAfter_ = 0;
+        ink_ = 0;
         for (const Run& run : rest) {
             if (!runs_.empty() || !isSpace(run.character)) push(run.character);
         }
@@ -71,6 +71,8 @@ private:
     std::vector<Run> runs_;
     double pen_ = 0;
     std::size_t breakAfter_ = 0;
+    /// The characters on the line that are not spaces.
+    std::size_t ink_ = 0;
 };
 
 } // namespace
