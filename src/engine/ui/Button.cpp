@@ -40,6 +40,7 @@ void Button::setTitle(std::string title, const FontSpec& font) {
     if (title_) title_->removeFromParent();
     title_ = &add<Text>(services_.fonts, font, std::move(title));
     title_->setAnchor({0.5, 0.5});
+    titleColor_ = font.color;
     show();
 }
 
@@ -74,11 +75,15 @@ void Button::show() {
     if (wanted != face_.picture()) face_.setPicture(wanted, insets_);
     const bool greyed = !enabled_ && disabled_.empty();
     const Color3 tint = color();
-    const auto shade = [greyed](std::uint8_t channel) {
-        return static_cast<std::uint8_t>(greyed ? channel * GREYED.r / 255 : channel);
+    const auto times = [](Color3 a, Color3 b) {
+        const auto channel = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x * y / 255); };
+        return Color3{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
     };
-    face_.setColor({shade(tint.r), shade(tint.g), shade(tint.b)});
-    if (title_) title_->setOpacity(greyed ? 0.6 : 1);
+    face_.setColor(greyed ? times(tint, GREYED) : tint);
+    if (title_) {
+        title_->setColor(times(titleColor_, tint));
+        title_->setOpacity(greyed ? 0.6 : 1);
+    }
 }
 
 } // namespace vz

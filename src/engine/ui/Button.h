@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     [[nodiscard]] bool isPressed() const { return press_.isPressed(); }
 
-    /// Tints the picture, as a press look does.
+    /// Tints the picture and the title, as a press look does.
     void setColor(Color3 color) override;
 
     void onClick(std::function<void()> handler) { onClick_ = std::move(handler); }
@@ -49,6 +49,7 @@ private:
     const WidgetServices& services_;
     ImageView& face_;
     Text* title_ = nullptr;
+    Color3 titleColor_;
     Press press_;
     std::string normal_;
     std::string pressed_;

@@ -18,11 +18,14 @@ void Text::setText(std::string text) {
 }
 
 void Text::setBoxWidth(double width) {
-    boxWidth_ = std::max(0.0, width);
+    width = std::max(0.0, width);
+    if (width == boxWidth_) return;
+    boxWidth_ = width;
     fit();
 }
 
 void Text::setWrap(bool wrap) {
+    if (wrap == wrap_) return;
     wrap_ = wrap;
     fit();
 }

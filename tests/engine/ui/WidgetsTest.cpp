@@ -89,6 +89,10 @@ TEST_F(Widgets, AButtonTitleShrinksToFitButNotBelowTheLeastSize) {
     EXPECT_GE(wide.title()->fontSize(), Text::LEAST_SIZE);
     wide.setTitle("Buy");
     EXPECT_EQ(wide.title()->fontSize(), BODY.size);
+
+    // A press look that darkens the button darkens its title with it.
+    wide.setColor({200, 200, 200});
+    EXPECT_EQ(wide.title()->color(), (Color3{200, 200, 200}));
 }
 
 TEST_F(Widgets, AProgressBarFillsToItsPercentAndAMissingPictureIsOneLine) {
