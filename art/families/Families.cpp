@@ -30,6 +30,7 @@ std::span<const Family> families() {
         Family{"overview", bakeOverview},
         Family{"markers", bakeMarkers},
         Family{"troops", bakeTroops},
+        Family{"goods", bakeGoods},
     };
     return table;
 }

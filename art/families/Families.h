@@ -40,5 +40,6 @@ void bakeRingIcons(Studio& studio);
 void bakeOverview(Studio& studio);
 void bakeMarkers(Studio& studio);
 void bakeTroops(Studio& studio);
+void bakeGoods(Studio& studio);
 
 } // namespace vz::art
