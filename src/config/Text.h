@@ -111,6 +111,7 @@ enum class Text : int {
     marchBackFrom = 13298,
     merchantBound = 13299,
     linkLost = 13300,
+    chatWelcome = 13302,
     monsterLost = 13303,
     kills = 13567,
     nation = 13568,

@@ -1,0 +1,39 @@
+#include "model/GoldProxy.h"
+
+#include "app/Strings.h"
+#include "engine/scene/Label.h"
+
+#include <cmath>
+
+namespace vz {
+
+std::int64_t time2gold(double seconds) {
+    if (seconds < 1) return 0;
+    const double price = std::floor(seconds / (24 * std::pow(seconds / 3600, 0.1)));
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(price));
+}
+
+std::int64_t resource2gold(std::span<const Shortfall> shortfalls) {
+    const auto ceilDiv = [](std::int64_t num, std::int64_t unit) { return num <= 0 ? 0 : (num + unit - 1) / unit; };
+    std::int64_t gold = 0;
+    for (const Shortfall& shortfall : shortfalls) {
+        if (shortfall.name == "food" || shortfall.name == "stone") gold += ceilDiv(shortfall.num, 240);
+        if (shortfall.name == "metal") gold += ceilDiv(shortfall.num, 40);
+        if (shortfall.name == "oil") gold += ceilDiv(shortfall.num, 10);
+    }
+    return gold;
+}
+
+GoldPrice goldPrice(double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold) {
+    const std::int64_t total = resource2gold(shortfalls) + time2gold(seconds);
+    return {total, formatNumber(total), gold >= total};
+}
+
+void setTextGold(Label& label, double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold,
+                 Color3 normal) {
+    GoldPrice price = goldPrice(seconds, shortfalls, gold);
+    label.setText(std::move(price.text));
+    label.setColor(price.affordable ? normal : Color3{255, 0, 0});
+}
+
+} // namespace vz
