@@ -2,10 +2,12 @@
 
 #include "model/PushEffects.h"
 #include "model/Stores.h"
+#include "protocol/AllianceMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/LinkMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/MarchMessages.h"
-#include "protocol/SocialMessages.h"
+#include "protocol/ProfileMessages.h"
 #include "protocol/WorldMessages.h"
 
 #include <variant>
