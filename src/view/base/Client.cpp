@@ -2,6 +2,8 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 #include <filesystem>
@@ -34,20 +36,30 @@ std::string httpAddress(const std::string& host) {
 
 Client::Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings, NativeBridge* bridge)
     : log_(log), engine_(std::move(engine)), settings_(std::move(settings)), bridge_(bridge),
-      rules_(Rules::load(tableSources(engine_->files()), log)), events_(log),
-      request_(log, engine_->director().scheduler(), events_, engine_->http(), rules_.texts,
-               httpAddress(settings_.gateway),
-               {.serverTime = [](std::int64_t) {},
-                .apply = [](const Incoming&) {},
-                .toast = [this](std::string_view text) { toast(text); },
-                .linkLost =
-                    [this] {
-                        if (hooks_.linkLost) hooks_.linkLost();
-                    },
-                .connectFailed =
-                    [this] {
-                        if (hooks_.connectFailed) hooks_.connectFailed();
-                    }}),
+      rules_(Rules::load(tableSources(engine_->files()), log)),
+      widgets_{engine_->fonts(), engine_->textFocus(),
+               [this](const std::string& name) {
+                   // Paths name files; a name without a folder is a frame of a loaded sheet.
+                   return name.find('/') != std::string::npos ? engine_->textures().picture(name)
+                                                              : engine_->spriteFrames().frame(name);
+               },
+               [this](int id) { return std::string(rules_.texts.get(id)); }},
+      layouts_(
+          log, engine_->director(),
+          [&files = engine_->files()](const std::string& path) { return files.contents(path); }, widgets_),
+      events_(log), request_(log, engine_->director().scheduler(), events_, engine_->http(), rules_.texts,
+                             httpAddress(settings_.gateway),
+                             {.serverTime = [](std::int64_t) {},
+                              .apply = [](const Incoming&) {},
+                              .toast = [this](std::string_view text) { toast(text); },
+                              .linkLost =
+                                  [this] {
+                                      if (hooks_.linkLost) hooks_.linkLost();
+                                  },
+                              .connectFailed =
+                                  [this] {
+                                      if (hooks_.connectFailed) hooks_.connectFailed();
+                                  }}),
       plugin_(log, engine_->store(), events_, bridge,
               {settings_.platform, settings_.analyticsKey, settings_.socialAppId},
               [this] { toast(rules_.texts[Text::socialLoginFailed]); }) {

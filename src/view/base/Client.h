@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/base/EventBus.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/WidgetServices.h"
 #include "utils/NativeBridge.h"
 
 #include <memory>
@@ -54,6 +56,9 @@ public:
     [[nodiscard]] Platform platform() const { return settings_.platform; }
     [[nodiscard]] const Rules& rules() const { return rules_; }
     [[nodiscard]] const TextTable& texts() const { return rules_.texts; }
+    /// Screens, popups and rows from their layout files.
+    [[nodiscard]] Layouts& layouts() { return layouts_; }
+    [[nodiscard]] const WidgetServices& widgets() const { return widgets_; }
     /// Server messages and the game's own events.
     [[nodiscard]] EventBus& events() { return events_; }
     [[nodiscard]] Request& request() { return request_; }
@@ -69,6 +74,8 @@ private:
     NativeBridge* bridge_;
     Hooks hooks_;
     Rules rules_;
+    WidgetServices widgets_;
+    Layouts layouts_;
     EventBus events_;
     Request request_;
     Plugin plugin_;
