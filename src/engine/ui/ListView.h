@@ -32,6 +32,9 @@ public:
     /// Lays the items out again, for one that has changed its size. Adding and removing do it themselves.
     void arrange();
 
+protected:
+    void resized() override { arrange(); }
+
 private:
     Node& insertNode(std::size_t index, std::unique_ptr<Node> item);
     /// Forgets the items that were removed by other hands.

@@ -34,6 +34,7 @@ public:
     static constexpr double TURN_SECONDS = 0.3;
 
 protected:
+    void resized() override { arrangePages(); }
     void released() override;
 
 private:

@@ -177,6 +177,7 @@ void ScrollView::followSize() {
     // A view that grows at its top shows more below the same top line.
     motion_.setOffset(motion_.offset() + Vec2{0, view.height - before.height});
     sync();
+    resized();
 }
 
 } // namespace vz

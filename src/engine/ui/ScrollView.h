@@ -61,6 +61,8 @@ protected:
     virtual void scrolled() {}
     /// A finger lifted from a view that it dragged; a subclass may start its own motion.
     virtual void released() {}
+    /// The view took another size, as a list stretched to a tall screen does; a subclass lays its items out again.
+    virtual void resized() {}
 
     [[nodiscard]] ScrollMotion& motion() { return motion_; }
     /// Puts the container where the motion says, and tells of the change.

@@ -38,6 +38,9 @@ public:
     [[nodiscard]] double rowStart(std::size_t row) const { return starts_.at(row); }
 
 protected:
+    void resized() override {
+        if (!starts_.empty()) reload();
+    }
     void scrolled() override { place(); }
 
 private:

@@ -181,6 +181,13 @@ TEST_F(Scrolling, AListStacksItsItemsWithGapsAndKeepsItsTopAsItGrows) {
     EXPECT_EQ(items.item(0)->worldBox(), (Rect{0, 910, 600, 50}));
     items.scrollToEnd();
     EXPECT_EQ(items.item(9)->worldBox().y, 0);
+
+    // Stretched to a taller screen, the list shows its items from its new top.
+    items.scrollToStart();
+    items.setContentSize({640, 1136});
+    frames(1);
+    EXPECT_EQ(items.innerSize().height, 1136);
+    EXPECT_EQ(items.item(0)->worldBox(), (Rect{0, 1086, 600, 50}));
 }
 
 TEST_F(Scrolling, ASwipeTurnsOnePageAndAShortDragSpringsBack) {
