@@ -29,7 +29,7 @@ void BitmapLabel::layOut() {
         0, align_);
     const double height = static_cast<double>(layout.lineWidths.size()) * font_->lineHeight();
     setContentSize({layout.width, text_.empty() ? 0 : height});
-    run_.build(layout, font_->lineHeight(), height, glyph);
+    run_.build(layout, font_->lineHeight(), height, 1, glyph);
 }
 
 void BitmapLabel::draw(DrawList& list, const Affine& world, double opacity) {

@@ -60,7 +60,8 @@ void Label::layOut() {
     setContentSize({layout.width, text_.empty() ? 0 : height});
     const auto plain = [&](char32_t character) { return &fonts_.glyph(font, size_, character); };
     const auto edge = [&](char32_t character) { return &fonts_.glyph(font, size_, character, outline_); };
-    run_.build(layout, lineHeight, height, plain, outline_ > 0 ? std::function<const Glyph*(char32_t)>(edge) : nullptr);
+    run_.build(layout, lineHeight, height, fonts_.scale(), plain,
+               outline_ > 0 ? std::function<const Glyph*(char32_t)>(edge) : nullptr);
 }
 
 void Label::draw(DrawList& list, const Affine& world, double opacity) {

@@ -72,6 +72,19 @@ TEST_F(Labels, AnOutlineDrawsADarkEdgeRoundTheGlyphs) {
     EXPECT_GT(count(shot, box, isInk), 100) << "the glyphs stay on top of their edge";
 }
 
+TEST_F(Labels, UprightTextStandsOnWholePixelsWhereverItIsPlacedAndAligned) {
+    fonts.setScale(2);
+    auto& label = director.runningScene()->add<Label>(fonts, "lato/Lato-Regular.ttf", 15, "Ahoy\nthere, sailor");
+    label.setAlign(Align::center);
+    label.setPosition({100.3, 200.7});
+    director.draw(list);
+    ASSERT_FALSE(list.vertices().empty());
+    for (const Vertex& vertex : list.vertices()) {
+        EXPECT_FLOAT_EQ(vertex.x * 2, std::round(vertex.x * 2));
+        EXPECT_FLOAT_EQ(vertex.y * 2, std::round(vertex.y * 2));
+    }
+}
+
 TEST_F(Labels, ABitmapLabelDrawsTheFontsPictureForEachCharacter) {
     std::filesystem::create_directories(root / "fonts");
     Image strip(20, 10);
