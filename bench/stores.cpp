@@ -1,5 +1,6 @@
 // The object cache of the sea: a look-up must cost the same however many objects are cached, and a window fetch
-// must cost by its window, not by the cache.
+// must cost by its window, not by the cache. Look-ups are measured as the object layer makes them, every tile of
+// the view in turn, and at tiles picked at random, where a large cache also pays for the memory it spans.
 #include "model/WorldProxy.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,21 @@ void lookUp(benchmark::State& state) {
     }
 }
 
+/// Every tile of a view of 25 by 25 tiles, the view moving across the sea.
+void lookUpView(benchmark::State& state) {
+    std::vector<world::Tile> tiles;
+    const WorldProxy world = filled(state.range(0), tiles);
+    constexpr int side = 25;
+    int centre = side;
+    for (auto _ : state) {
+        for (int y = centre - side / 2; y <= centre + side / 2; ++y) {
+            for (int x = centre - side / 2; x <= centre + side / 2; ++x)
+                benchmark::DoNotOptimize(world.getObject(x, y));
+        }
+        centre = centre + side < world::WORLD_SIZE - side ? centre + side : side;
+    }
+}
+
 void fetchWindow(benchmark::State& state) {
     std::vector<world::Tile> tiles;
     WorldProxy world = filled(state.range(0), tiles);
@@ -51,5 +67,6 @@ void fetchWindow(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(lookUp)->Arg(100)->Arg(100'000);
+BENCHMARK(lookUpView)->Arg(100)->Arg(100'000);
 BENCHMARK(fetchWindow)->Arg(100)->Arg(100'000);
 BENCHMARK_MAIN();

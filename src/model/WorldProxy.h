@@ -4,19 +4,25 @@
 #include "protocol/WorldRecords.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
-#include <memory>
 #include <span>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vz {
 
 /// What lies on the sea around the view, by tile, with the player's own castle and cages. An object answers for
 /// every tile of its square; the object layer draws it once, at its anchor.
+///
+/// The cache is a grid of the whole sea, so that a look-up costs the same however much is cached, and tiles side
+/// by side lie side by side in memory as the object layer walks the view.
 class WorldProxy {
 public:
+    WorldProxy();
+
     /// Empties the object cache, for a new world scene.
-    void init() { objects_.clear(); }
+    void init();
 
     void setCastle(const WorldObject& castle) { castle_ = castle; }
     [[nodiscard]] const WorldObject& getCastle() const { return castle_; }
@@ -35,8 +41,12 @@ public:
     [[nodiscard]] std::int64_t getOnFireTime() const { return fireTime_; }
 
     /// With `exact`, only the object's anchor finds it.
-    [[nodiscard]] WorldObject* getObject(int x, int y, bool exact = false) const;
-    [[nodiscard]] WorldObject* getObjectById(std::int64_t id, bool exact = false) const;
+    [[nodiscard]] const WorldObject* getObject(int x, int y, bool exact = false) const;
+    [[nodiscard]] const WorldObject* getObjectById(std::int64_t id, bool exact = false) const;
+    /// For the march store, which sets who holds a target.
+    [[nodiscard]] WorldObject* getObject(int x, int y, bool exact = false) {
+        return const_cast<WorldObject*>(std::as_const(*this).getObject(x, y, exact));
+    }
     /// Replaces whatever the tiles of its square held.
     void addObject(const WorldObject& object);
     /// The answer to a fetch of the window of `range` tiles round (x, y): what the window held goes, then the list
@@ -45,13 +55,25 @@ public:
     /// Clears every tile of the square of the object found there.
     void removeObject(int x, int y, bool exact = false);
 
-    [[nodiscard]] std::size_t cachedTiles() const { return objects_.size(); }
+    [[nodiscard]] std::size_t cachedTiles() const { return cachedTiles_; }
 
 private:
+    /// An object and the number of tiles that still hold it.
+    struct Slot {
+        WorldObject object;
+        int tiles = 0;
+    };
+
     template <class Visit>
     static void forSquare(const WorldObject& object, Visit visit);
+    void clearTile(std::int64_t id);
 
-    std::unordered_map<std::int64_t, std::shared_ptr<WorldObject>> objects_;
+    /// Per tile id, the slot of the object there plus one; 0 for none.
+    std::vector<std::uint32_t> grid_;
+    /// A deque, so that an object stays where it is while others are added.
+    std::deque<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t cachedTiles_ = 0;
     WorldObject castle_;
     std::map<std::int64_t, WorldObject> cages_;
     std::int64_t fireTime_ = 0;
