@@ -1,10 +1,11 @@
 #include "families/Families.h"
 #include "kit/Architecture.h"
+#include "kit/Vessel.h"
 
 #include <fmt/format.h>
 
-// The four barracks, five stages each. Each kind keeps its own silhouette as it grows: the archers' timber range
-// with its targets, the swordsmen's stone hall, the hunters' lodge and lookout, the spearmen's camp become a fort.
+// The four training grounds, five stages each. Each kind keeps its own silhouette as it grows: the archery range with
+// its targets, the barracks' stone hall, the dockyard's slipway and boathouse, the workshop's forge and engines.
 
 namespace vz::art {
 
@@ -66,51 +67,57 @@ Model swordsmen(double stage) {
     return m;
 }
 
-Model hunters(double stage) {
+Model dockyard(double stage) {
     Model m;
     const double half = halfOf(stage);
     build::plinth(m, half, 3, Colour::hex(0xc4b08a));
-    const Vec3 lodge{-12, -half + 8, 3};
-    const Vec3 size{30, 24 + stage * 2, 16 + stage * 2};
-    // Log walls: stacked rounded beams.
-    for (int i = 0; i < static_cast<int>(size.z / 4); ++i)
-        m.box(lodge + Vec3{0, 0, i * 4.0}, {size.x, size.y, 4}, i % 2 ? wood : wood.lighter(0.08));
-    m.gable(lodge - Vec3{3, 3, 0} + Vec3{0, 0, static_cast<int>(size.z / 4) * 4.0}, {size.x + 6, size.y + 6, 0},
-            12 + stage, slate, false, wood);
-    build::openings(m, lodge, size, 2, true);
-    // A drying rack of hides.
-    m.box({half - 14, half - 20, 3}, {1.5, 1.5, 12}, wood.darker(0.3));
-    m.box({half - 14, half - 6, 3}, {1.5, 1.5, 12}, wood.darker(0.3));
-    m.box({half - 14.3, half - 19, 8}, {0.8, 12, 6}, Colour::hex(0xc99a5e));
-    if (stage >= 3) build::lookout(m, {-half + 6, half - 18, 3}, 30 + stage * 6, 10, slate);
-    if (stage >= 5) build::flag(m, {-12, -half + 8 + size.y / 2, 3 + size.z + 12 + stage + 2}, 12, brassDeep);
+    // A slipway running down to the water at the front, with a hull on the stocks that grows with the yard.
+    m.box({-4, -half + 4, 0}, {half + 4, 22, 3.5}, wood.lighter(0.15));
+    Model hull = vessel({18 + stage * 4, 9 + stage, 4, wood, wood.lighter(0.3), stage >= 4 ? 1 : 0, 10, 8,
+                         palette::white, titleRed, false, false},
+                        0);
+    hull.move({half * 0.3, -half + 15, 4});
+    m.append(hull);
+    for (int i = 0; i < 3; ++i) m.box({-2 + i * 10.0, -half + 4, 3.5}, {1.5, 22, 4}, wood.darker(0.2));
+    // The boathouse behind, and a crane once the yard is grown.
+    const Vec3 shed{-half + 6, -4, 3};
+    const Vec3 size{26 + stage * 2, half + 2, 16 + stage * 2};
+    build::house(m, shed, size, wood.lighter(0.25), slate, 12 + stage, false);
+    build::openings(m, shed, size, 2, true);
+    if (stage >= 3) {
+        m.box({half - 10, half - 10, 3}, {4, 4, 30 + stage * 3}, wood.darker(0.2));
+        m.box({half - 30, half - 9.5, 30 + stage * 3}, {26, 3, 3}, wood);
+        m.box({half - 28, half - 8.5, 18 + stage * 3}, {0.6, 0.6, 12}, Colour::hex(0x3a2a1a));
+    }
+    if (stage >= 5) build::flag(m, {-half + 8, half - 6, 3}, 34, leadBlue);
     return m;
 }
 
-Model spearmen(double stage) {
+Model workshop(double stage) {
     Model m;
     const double half = halfOf(stage);
-    build::plinth(m, half, 3, stage >= 3 ? Colour::hex(0xbfb39c) : Colour::hex(0xcdb78a));
-    if (stage <= 2) {
-        // A camp of striped tents round a banner.
-        const Vec3 tents[] = {{-14, -14, 3}, {12, -16, 3}, {-16, 12, 3}, {14, 12, 3}};
-        for (int i = 0; i < (stage == 1 ? 3 : 4); ++i) {
-            m.prism(tents[i], 12, 18, 8, i % 2 ? titleRed : Colour::hex(0xf4efe2), 0);
-            m.box(tents[i] + Vec3{6, -2, 0}, {5, 4, 7}, Colour::hex(0x3a2a1a));
-        }
-        build::flag(m, {0, 0, 3}, 26, slate);
-        return m;
+    build::plinth(m, half, 3, Colour::hex(0xbfb39c));
+    const Vec3 hall{-half + 6, -half + 8, 3};
+    const Vec3 size{half * 1.1, 28, 18 + stage * 3};
+    build::house(m, hall, size, Colour::hex(0xb8a888), roof.darker(0.15), 12 + stage, true);
+    build::openings(m, hall, size, 2, true);
+    // A brick chimney that smokes above the forge, taller as the workshop grows.
+    m.box({hall.x + 4, hall.y + 4, 3}, {7, 7, size.z + 18 + stage * 3}, Colour::hex(0x9a4a3a));
+    m.box({hall.x + 3, hall.y + 3, size.z + 21 + stage * 3}, {9, 9, 2}, Colour::hex(0x7a3a2a));
+    // Outside stands its latest engine: a catapult, then a cannon.
+    const Vec3 yard{half - 20, half - 22, 3};
+    m.box(yard, {16, 10, 3}, wood);
+    if (stage < 3) {
+        m.box(yard + Vec3{6, 4, 3}, {2, 2, 10}, wood.darker(0.2));
+        m.box(yard + Vec3{-2, 4.4, 12}, {18, 1.2, 1.2}, wood.darker(0.1));
+    } else {
+        Model barrel;
+        barrel.prism({0, 0, 0}, 3, 16, 10, Colour::hex(0x4a525c), 2.5);
+        barrel.forEachPoint([&](Vec3& p) { p = {yard.x + 2 + p.z, yard.y + 5 + p.y, yard.z + 6 + p.x}; });
+        m.append(barrel);
     }
-    const Vec3 keep{-18, -18, 3};
-    const Vec3 size{34 + stage * 2, 30, 20 + stage * 4};
-    m.box(keep, size, stone);
-    m.pyramid(keep - Vec3{2, 2, 0} + Vec3{0, 0, size.z}, size + Vec3{4, 4, -size.z}, 20 + stage * 2, slate);
-    build::openings(m, keep, size, 3, true);
-    // Racks of spears along the front.
-    for (int i = 0; i < 6; ++i) m.box({half - 8, -half + 10 + i * 4.0, 3}, {0.8, 0.8, 26}, wood.darker(0.2));
-    for (int i = 0; i < 6; ++i) m.prism({half - 7.6, -half + 10.4 + i * 4.0, 29}, 1.2, 4, 4, Colour::hex(0xd9e0e8), 0);
-    if (stage >= 4) build::palisade(m, half - 3, 10, wood.darker(0.1));
-    if (stage >= 5) build::tower(m, {-half + 10, half - 10, 3}, 7, 44, stone, slate, 16, true);
+    if (stage >= 4) build::palisade(m, half - 3, 8, wood.darker(0.1));
+    if (stage >= 5) build::tower(m, {-half + 10, half - 10, 3}, 7, 40, stone, slate, 14, true);
     return m;
 }
 
@@ -118,7 +125,7 @@ Model spearmen(double stage) {
 
 void bakeBarracks(Studio& studio) {
     using Design = Model (*)(double);
-    const std::pair<int, Design> kinds[] = {{2, archers}, {3, swordsmen}, {4, hunters}, {5, spearmen}};
+    const std::pair<int, Design> kinds[] = {{2, archers}, {3, swordsmen}, {4, dockyard}, {5, workshop}};
     for (auto [kind, design] : kinds)
         for (int stage = 1; stage <= 5; ++stage)
             studio.picture(fmt::format("building/building_{}_{}.png", kind, stage),

@@ -31,6 +31,8 @@ std::span<const Family> families() {
         Family{"markers", bakeMarkers},
         Family{"troops", bakeTroops},
         Family{"goods", bakeGoods},
+        Family{"heraldry", bakeHeraldry},
+        Family{"lords", bakeLords},
     };
     return table;
 }

@@ -41,5 +41,7 @@ void bakeOverview(Studio& studio);
 void bakeMarkers(Studio& studio);
 void bakeTroops(Studio& studio);
 void bakeGoods(Studio& studio);
+void bakeHeraldry(Studio& studio);
+void bakeLords(Studio& studio);
 
 } // namespace vz::art

@@ -92,8 +92,8 @@ void bakeFigures(Studio& studio) {
     const std::pair<int, Outfit> troops[] = {
         {2, {Colour::hex(0x4f8f45), Colour::hex(0x5a4a3a), Colour::hex(0x3f6f35), H::hood, R::bow}},
         {3, {Colour::hex(0xc0392b), Colour::hex(0x3a3a4a), {}, H::helmet, R::sword, L::shield}},
-        {4, {Colour::hex(0x8a6a3a), Colour::hex(0x4a3a2a), Colour::hex(0x6b4a2a), H::tricorn, R::musket}},
-        {5, {Colour::hex(0x3f6fa8), Colour::hex(0x3a3a4a), {}, H::helmet, R::pike}},
+        {4, {Colour::hex(0x27466a), Colour::hex(0xf4efe6), Colour::hex(0x14293d), H::tricorn, R::musket}},
+        {5, {Colour::hex(0x9a6238), Colour::hex(0x3a3a4a), Colour::hex(0x5a4a3a), H::cap, R::hammer}},
     };
     constexpr double soldierRows[] = {-30, 0, 30};
     for (const auto& [bid, outfit] : troops) {
