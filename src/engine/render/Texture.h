@@ -17,6 +17,9 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    /// The longest side that the GPU takes; phones may stop at 4096.
+    [[nodiscard]] static int largestSide();
+
     [[nodiscard]] TextureId id() const { return id_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }

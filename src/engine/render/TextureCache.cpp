@@ -31,6 +31,9 @@ std::optional<Picture> TextureCache::store(const Decoded& decoded) {
         log_.reportMissing(decoded.path, fmt::format("damaged: {}", decoded.error));
     } else if (decoded.image->width <= ATLAS_LIMIT && decoded.image->height <= ATLAS_LIMIT) {
         picture = atlas_.add(*decoded.image);
+    } else if (std::max(decoded.image->width, decoded.image->height) > Texture::largestSide()) {
+        log_.reportMissing(decoded.path, fmt::format("{} by {} pixels is more than this GPU takes",
+                                                     decoded.image->width, decoded.image->height));
     } else {
         const Texture& texture =
             textures_.emplace_back(decoded.image->width, decoded.image->height, decoded.image->pixels.data());

@@ -74,15 +74,18 @@ TEST_F(Pictures, ColoursArePremultipliedSoHalfCoverBlendsOverWhatIsBelow) {
     EXPECT_NEAR(pixel[0], 128, 1);
 }
 
-TEST_F(Pictures, AMissingOrDamagedPictureIsOneLineThatNamesItAndNothingToDraw) {
+TEST_F(Pictures, AMissingDamagedOrOversizedPictureIsOneLineThatNamesItAndNothingToDraw) {
     std::ofstream(packaged / "ui/broken.png") << "not a picture";
+    write(packaged / "ui/wide.png", Texture::largestSide() + 1, 1, {255, 0, 0, 255});
     EXPECT_FALSE(cache.picture("ui/none.png"));
     EXPECT_FALSE(cache.picture("ui/none.png"));
     EXPECT_FALSE(cache.picture("ui/broken.png"));
-    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_FALSE(cache.picture("ui/wide.png"));
+    ASSERT_EQ(lines.size(), 3U);
     EXPECT_THAT(lines[0], HasSubstr("ui/none.png"));
     EXPECT_THAT(lines[1], HasSubstr("ui/broken.png"));
     EXPECT_THAT(lines[1], HasSubstr("damaged"));
+    EXPECT_THAT(lines[2], HasSubstr("ui/wide.png"));
 }
 
 TEST_F(Pictures, AsynchronousLoadsCallBackFromPollAndNotAfterTheirOwnerHasGone) {
