@@ -4,6 +4,13 @@
 
 namespace vz {
 
+void AccountProxy::setData(const AccountInfo& info) {
+    setKey(info.key);
+    setServer(info.server);
+    setUser(info.user);
+    setPlatform(info.platform);
+}
+
 void AccountProxy::setServer(const AccountServer& server) {
     host_ = server.host;
     port_ = server.port;

@@ -20,6 +20,8 @@ public:
     /// The plug-in keeps the device identity, which unbinding a device forgets.
     explicit AccountProxy(Plugin& plugin) : plugin_(&plugin) {}
 
+    /// A gateway reply to a login or an account switch, taken in the order that a connection then relies on.
+    void setData(const AccountInfo& info);
     void setKey(std::string key) { key_ = std::move(key); }
     void setServer(const AccountServer& server);
     void setUser(const AccountUser& user) { uid_ = user.uid; }

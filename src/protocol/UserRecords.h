@@ -26,7 +26,7 @@ struct UserRecord {
     std::optional<std::int64_t> energy_time;
     std::int64_t aid = 0; ///< 0 without an alliance
     int alv = 0;
-    int flag = 0;        ///< the nation flag, or the alliance flag: both are kept in this one field
+    int flag = 0;        ///< the nation flag; the alliance flag is kept apart by the client
     int castleLevel = 0; ///< the client's own: the level of the main building
 };
 

@@ -126,8 +126,11 @@ TEST_F(Login, UpdatesAnnounceTheChangeOfTotalsOnly) {
 
 TEST_F(Login, TheAccountTakesTheLastSocialBindingAndUnbindsTheDevice) {
     AccountProxy& account = stores.account();
-    account.setPlatform({{1, "device"}, {10, "first"}, {10, "second"}});
+    account.setData({"key", {"sea.example", 7000}, {OWN_UID}, {{1, "device"}, {10, "first"}, {10, "second"}}});
     EXPECT_EQ(account.getFacebookId(), "second");
+    EXPECT_EQ(account.getHost(), "sea.example");
+    EXPECT_EQ(account.getPort(), 7000);
+    EXPECT_EQ(account.getUid(), OWN_UID);
     account.setPlatform({{1, "device"}});
     EXPECT_EQ(account.getFacebookId(), std::nullopt);
 
