@@ -78,8 +78,10 @@ double ArmsProxy::getSpeed(const ArmyMap& army) const {
     double weighted = 0;
     std::int64_t count = 0;
     for (const auto& [aid, num] : army) {
+        // A troop that no table knows has no speed to weigh: it is left out of both sums.
         const TroopRow* troop = rules_->troops.find(aid);
-        if (troop != nullptr) weighted += static_cast<double>(troop->speed) * static_cast<double>(num);
+        if (troop == nullptr) continue;
+        weighted += static_cast<double>(troop->speed) * static_cast<double>(num);
         count += num;
     }
     return count <= 0 ? 1 : weighted / static_cast<double>(count);

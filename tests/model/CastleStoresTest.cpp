@@ -112,6 +112,7 @@ TEST_F(CastleStores, FleetSpeedIsTheMeanWeightedByCount) {
     const ArmsProxy& arms = stores.arms();
     EXPECT_EQ(arms.getSpeed({}), 1);
     EXPECT_EQ(arms.getSpeed({{8001, 10}}), rules.troops.find(8001)->speed);
+    EXPECT_EQ(arms.getSpeed({{8001, 10}, {9999, 10}}), rules.troops.find(8001)->speed);
     const double slow = rules.troops.find(8011)->speed;
     const double fast = rules.troops.find(8035)->speed;
     ASSERT_NE(slow, fast);

@@ -107,6 +107,18 @@ TEST_F(Chat, AHistoryReplacesTheGroupsOfItsChannel) {
     EXPECT_EQ(stores.chat().getLastContent().content, "ally");
 }
 
+TEST_F(Chat, ALineWhoseTextIsNoObjectIsDropped) {
+    for (const char* content : {"ahoy", "[1, 2", "{\\\"content\\\": 5}"}) {
+        const std::string json =
+            fmt::format(R"({{"_method": "Chat.sendToWorld", "uid": 9, "time": 1, "content": "{}"}})", content);
+        if (const std::optional<Incoming> message = table.decode(json, log)) listener.apply(*message);
+    }
+    push(line(1));
+    // An object whose parts are of the wrong kind is kept, with those parts empty.
+    EXPECT_EQ(stores.chat().getWorldChatCount(), 2U);
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
 TEST_F(Chat, BeforeAnyLineTheChatBarWelcomes) {
     const ChatMessage welcome = stores.chat().getLastContent();
     EXPECT_EQ(welcome.content, rules.texts[Text::chatWelcome]);
