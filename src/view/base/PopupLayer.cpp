@@ -1,0 +1,31 @@
+#include "view/base/PopupLayer.h"
+
+#include "engine/ui/Panel.h"
+
+namespace vz {
+
+PopupLayer::PopupLayer(Color3 dim, double opacity) : dim_(add<Panel>()) {
+    dim_.setFill(dim, opacity);
+    addTouchListener({.began =
+                          [this](const Touch&) {
+                              strayed_ = false;
+                              return true;
+                          },
+                      .moved =
+                          [this](const Touch& touch) {
+                              const Vec2 move = touch.location - touch.start;
+                              strayed_ = strayed_ || move.x * move.x + move.y * move.y > TAP_SLACK * TAP_SLACK;
+                          },
+                      .ended =
+                          [this](const Touch&) {
+                              if (!strayed_) onKeyBack();
+                          },
+                      .swallows = true});
+}
+
+void PopupLayer::onEnter() {
+    setContentSize(director()->designSize());
+    dim_.setContentSize(contentSize());
+}
+
+} // namespace vz
