@@ -33,6 +33,8 @@ std::span<const Family> families() {
         Family{"goods", bakeGoods},
         Family{"heraldry", bakeHeraldry},
         Family{"lords", bakeLords},
+        Family{"wares", bakeWares},
+        Family{"emblems", bakeEmblems},
     };
     return table;
 }

@@ -43,5 +43,7 @@ void bakeTroops(Studio& studio);
 void bakeGoods(Studio& studio);
 void bakeHeraldry(Studio& studio);
 void bakeLords(Studio& studio);
+void bakeWares(Studio& studio);
+void bakeEmblems(Studio& studio);
 
 } // namespace vz::art
