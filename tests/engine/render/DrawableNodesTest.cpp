@@ -125,6 +125,17 @@ TEST_F(Nodes, ClippingNodesNestAndTurnWithTheirNode) {
     EXPECT_EQ(renderer->drawCalls(), 5) << "two masks in, the shape, two masks out";
 }
 
+TEST_F(Nodes, AClipMayBeAConvexPolygon) {
+    auto& clip = scene().add<ClippingNode>();
+    clip.setPosition({100, 100});
+    const Vec2 triangle[] = {{0, 0}, {200, 0}, {0, 200}};
+    clip.setStencil(triangle);
+    clip.add<DrawNode>().rect({0, 0, 200, 200}, {255, 0, 0});
+    const Image shot = drawScene();
+    EXPECT_EQ(test::colourAt(shot, 180, 180), RED);
+    EXPECT_EQ(test::colourAt(shot, 220, 220), NONE);
+}
+
 TEST_F(Nodes, DrawingShapesCullsAndColoursThemWithTheNodesOpacity) {
     auto& shapes = scene().add<DrawNode>();
     shapes.line({10, 300}, {630, 300}, 4, {0, 0, 255});
