@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "model/Capacities.h"
 
 namespace vz::test {
 namespace {
@@ -158,6 +159,27 @@ TEST_F(CastleStores, ABuffPastItsEndStaysInItsRowButWorksNoMore) {
     EXPECT_TRUE(buffs.getBuffById(IslandBuffRow::marchLimit)->buff);
     buffs.removeBuff(81);
     EXPECT_FALSE(buffs.getBuffById(IslandBuffRow::gathering)->buff);
+}
+
+TEST_F(CastleStores, CapacitiesAndUpkeepCountABuffOnlyWhileItWorks) {
+    // Troop 8001 eats half a unit of food an hour, 8002 one.
+    stores.arms().setData({{8001, 100}, {8002, 30}, {8003, -5}}, {});
+    EXPECT_EQ(foodUpkeep(stores.arms(), stores.buffs(), rules, 1000), 80);
+    stores.buffs().updateBuff({8, 0.2, 900, 1100});
+    EXPECT_EQ(foodUpkeep(stores.arms(), stores.buffs(), rules, 1000), 64);
+    EXPECT_EQ(foodUpkeep(stores.arms(), stores.buffs(), rules, 1100), 80);
+
+    EXPECT_EQ(marchTroopLimit(1, stores.buffs(), rules, 1000), 3000);
+    stores.buffs().updateBuff({2, 0.5, 900, 1100});
+    EXPECT_EQ(marchTroopLimit(1, stores.buffs(), rules, 1000), 4500);
+    EXPECT_EQ(marchTroopLimit(1, stores.buffs(), rules, 2000), 3000);
+
+    EXPECT_EQ(hospitalCapacity(stores.building(), rules), 0);
+    stores.building().setData({building(0, 7, 1), building(1, 7, 3), building(4, 1, 9)});
+    EXPECT_EQ(hospitalCapacity(stores.building(), rules), 1000 + 1400);
+    EXPECT_EQ(shipCapacity(1, rules), 350);
+    EXPECT_EQ(shipCapacity(30, rules), 1340);
+    EXPECT_EQ(shipCapacity(0, rules), 0);
 }
 
 } // namespace
