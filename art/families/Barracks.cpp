@@ -130,6 +130,11 @@ void bakeBarracks(Studio& studio) {
         for (int stage = 1; stage <= 5; ++stage)
             studio.picture(fmt::format("building/building_{}_{}.png", kind, stage),
                            build::picture(design(stage), 200, 240, halfOf(stage)));
+    // The list of buildings to place shows each kind at its second stage; placing shows the first, as it will stand.
+    for (auto [kind, design] : kinds) {
+        studio.picture(fmt::format("world/buildingList_0{}.png", kind), build::listPicture(design(2), halfOf(2)));
+        studio.picture(fmt::format("world/building_{}.png", kind), build::picture(design(1), 200, 240, halfOf(1)));
+    }
 }
 
 } // namespace vz::art

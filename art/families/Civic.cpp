@@ -139,12 +139,19 @@ void bakeCivic(Studio& studio) {
     for (int stage = 1; stage <= 10; ++stage)
         studio.picture(fmt::format("building/building_6_{}.png", stage),
                        build::picture(treasury(stage), 200, 240, 34 + stage));
+    studio.picture("world/buildingList_06.png", build::listPicture(treasury(2), 36));
+    studio.picture("world/building_6.png", build::picture(treasury(1), 200, 240, 35));
     using Design = Model (*)(double);
     const std::pair<int, Design> kinds[] = {{7, hospital}, {8, well}, {9, academy}, {10, watchtower}};
     for (auto [kind, design] : kinds)
         for (int stage = 1; stage <= 5; ++stage)
             studio.picture(fmt::format("building/building_{}_{}.png", kind, stage),
                            build::picture(design(stage), 200, kind == 10 || kind == 9 ? 300 : 240, 36 + stage * 2));
+    for (auto [kind, design] : kinds) {
+        studio.picture(fmt::format("world/buildingList_0{}.png", kind), build::listPicture(design(2), 40));
+        studio.picture(fmt::format("world/building_{}.png", kind),
+                       build::picture(design(1), 200, kind == 10 || kind == 9 ? 300 : 240, 38));
+    }
 }
 
 } // namespace vz::art

@@ -35,6 +35,8 @@ std::span<const Family> families() {
         Family{"lords", bakeLords},
         Family{"wares", bakeWares},
         Family{"emblems", bakeEmblems},
+        Family{"monsters", bakeMonsters},
+        Family{"loading", bakeLoading},
     };
     return table;
 }

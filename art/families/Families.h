@@ -45,5 +45,7 @@ void bakeHeraldry(Studio& studio);
 void bakeLords(Studio& studio);
 void bakeWares(Studio& studio);
 void bakeEmblems(Studio& studio);
+void bakeMonsters(Studio& studio);
+void bakeLoading(Studio& studio);
 
 } // namespace vz::art

@@ -114,4 +114,13 @@ Canvas picture(const Model& m, int width, int height, double half) {
     return c;
 }
 
+Canvas listPicture(const Model& m, double half) {
+    constexpr int size = 140;
+    Canvas c(size, size);
+    const double scale = 56 / half;
+    IsoPainter painter(c, size / 2.0, size - 6 - half * scale, scale);
+    painter.draw(m);
+    return c;
+}
+
 } // namespace vz::art::build

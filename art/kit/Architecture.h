@@ -32,6 +32,8 @@ void plinth(Model& m, double half, double height, Colour colour);
 /// The picture of a building whose square footprint of half side `half` is centred on the model's origin: the
 /// footprint's front corner sits just above the bottom middle, where the picture is anchored.
 [[nodiscard]] Canvas picture(const Model& m, int width, int height, double half);
+/// The same building drawn smaller, for the list of buildings to place.
+[[nodiscard]] Canvas listPicture(const Model& m, double half);
 
 } // namespace build
 

@@ -29,6 +29,8 @@ public:
     void preview(const std::string& label, Canvas canvas);
 
     [[nodiscard]] const std::string& family() const { return family_; }
+    /// Whether a contact sheet is being made, so that previews are worth drawing.
+    [[nodiscard]] bool makingContact() const { return keepContact_; }
     [[nodiscard]] const std::set<std::string>& written() const { return written_; }
     [[nodiscard]] const std::set<std::string>& frames() const { return frames_; }
     /// One picture of every picture made, in a grid with names, for looking at them all at once.
