@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+
+#include <fmt/format.h>
 
 namespace vz::assets {
 
@@ -95,6 +98,13 @@ std::string fileKey(std::string_view path) {
         if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) > 127) c = '_';
     }
     return key;
+}
+
+std::string tagOf(std::string_view content) {
+    // FNV-1a over 32 bits, folded to 16 so that every byte of the content reaches the four digits.
+    std::uint32_t hash = 2166136261U;
+    for (const char c : content) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    return fmt::format("{:04x}", (hash >> 16U) ^ (hash & 0xffffU));
 }
 
 std::string formatManifest(const Manifest& manifest) {

@@ -25,6 +25,10 @@ using Manifest = std::map<std::string, std::string, std::less<>>;
 /// The key under which a file's tag is stored: every character but ASCII letters and digits becomes "_".
 [[nodiscard]] std::string fileKey(std::string_view path);
 
+/// The tag of a file's content: four lowercase hexadecimal digits of its hash. Equal contents have equal tags; a
+/// change is missed only in one case of 65,536.
+[[nodiscard]] std::string tagOf(std::string_view content);
+
 /// What `parseManifest` reads, for the manifest that the build writes.
 [[nodiscard]] std::string formatManifest(const Manifest& manifest);
 [[nodiscard]] std::string formatVersion(std::string_view version);

@@ -19,5 +19,13 @@ TEST(AssetManifest, ReadsWhatTheBuildWritesAndKeysFilesByTheirPath) {
     EXPECT_EQ(assets::fileKey("res/a-b.png"), assets::fileKey("res/a_b.png"));
 }
 
+TEST(AssetManifest, TagsAreFourHexDigitsThatFollowTheContent) {
+    const std::string tag = assets::tagOf("\x89PNG picture");
+    EXPECT_EQ(assets::parseManifest("return {[\"res/a.png\"]=\"" + tag + "\"}"), (assets::Manifest{{"res/a.png", tag}}));
+    EXPECT_EQ(assets::tagOf("\x89PNG picture"), tag);
+    EXPECT_NE(assets::tagOf("\x89PNG picturf"), tag);
+    EXPECT_NE(assets::tagOf(""), assets::tagOf(std::string(1, '\0')));
+}
+
 } // namespace
 } // namespace vz
