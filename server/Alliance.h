@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vz {
+
+/// An alliance: its own fields, and its members with the leader first.
+struct Alliance {
+    std::int64_t aid = 0;
+    std::string name;
+    std::string shortName;
+    int flag = 0;
+    std::vector<std::int64_t> members;
+};
+
+} // namespace vz

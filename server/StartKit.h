@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/GameState.h"
+
+namespace vz {
+
+// What a player's lord holds on his first day: enough to try every screen at once as a newcomer, or a castle
+// grown for months as a veteran. The castle and the lord's record are already in place.
+
+void giveNewcomerStart(GameState& state, Lord& lord);
+void giveVeteranStart(GameState& state, Lord& lord);
+
+/// The power of a lord as the tables count it: his level, his buildings and his troops.
+[[nodiscard]] std::int64_t powerOf(const GameState& state, const Lord& lord);
+
+} // namespace vz
