@@ -66,7 +66,8 @@ std::string CentralGateway::reply(std::string_view method, std::string_view data
 }
 
 AccountInfo CentralGateway::accountOf(std::int64_t uid) const {
-    AccountInfo account{.key = fmt::format("{:x}", static_cast<std::uint64_t>(uid) * 2654435761U), .server = server_, .user = {uid}};
+    AccountInfo account{
+        .key = fmt::format("{:x}", static_cast<std::uint64_t>(uid) * 2654435761U), .server = server_, .user = {uid}};
     for (const auto& [identity, lord] : accounts_) {
         if (lord == uid) account.platform.push_back({identity.first, identity.second});
     }

@@ -48,7 +48,8 @@ Game::Outcome Game::receive(LinkId link, std::string_view text) {
 std::string Game::connect(LinkId link, const Incoming& command, std::vector<Delivery>& deliveries) {
     const auto now = state_.now();
     const auto* connect = command.as<ConnectLink>();
-    if (!connect || connect->_uid <= 0) return encodeError(ConnectLink::method, static_cast<int>(Code::badRequest), now);
+    if (!connect || connect->_uid <= 0)
+        return encodeError(ConnectLink::method, static_cast<int>(Code::badRequest), now);
     const Lord* lord = state_.findLord(connect->_uid);
     if (lord && lord->npc) return encodeError(ConnectLink::method, static_cast<int>(Code::badRequest), now);
     if (!lord) settlement_.foundPlayer(connect->_uid);

@@ -67,8 +67,8 @@ void GameLink::Network::read(Game::LinkId link) {
             std::string& received = connection->received;
             received.append(connection->chunk.data(), count);
             while (received.size() >= 2) {
-                const std::size_t length = (static_cast<unsigned char>(received[0]) << 8U) |
-                                           static_cast<unsigned char>(received[1]);
+                const std::size_t length =
+                    (static_cast<unsigned char>(received[0]) << 8U) | static_cast<unsigned char>(received[1]);
                 if (received.size() < length + 2) break;
                 const std::string text = received.substr(2, length);
                 received.erase(0, length + 2);

@@ -32,15 +32,15 @@ std::optional<std::pair<std::string_view, std::string_view>> readForm(std::strin
 HttpFront::HttpFront(const AssetStore& assets, Gateway gateway) : server_(std::make_unique<Server>()) {
     httplib::Server& http = server_->http;
     http.new_task_queue = [] { return new httplib::ThreadPool(4); };
-    http.Post(std::string(GATEWAY_PATH), [gateway = std::move(gateway)](const httplib::Request& request,
-                                                                         httplib::Response& response) {
-        const auto form = readForm(request.body);
-        if (!form) {
-            response.status = 400;
-            return;
-        }
-        response.set_content(gateway(form->first, form->second), "application/json");
-    });
+    http.Post(std::string(GATEWAY_PATH),
+              [gateway = std::move(gateway)](const httplib::Request& request, httplib::Response& response) {
+                  const auto form = readForm(request.body);
+                  if (!form) {
+                      response.status = 400;
+                      return;
+                  }
+                  response.set_content(gateway(form->first, form->second), "application/json");
+              });
     http.Get(std::string(ASSET_PATH) + "(.*)", [&assets](const httplib::Request& request, httplib::Response& response) {
         const std::string path = request.matches[1];
         if (path == "version.lua") return response.set_content(assets.versionFile(), "text/plain");

@@ -8,8 +8,10 @@ LocalServer::LocalServer(const Rules& rules, const ServerOptions& options, Clock
             [this](std::string_view method, std::string_view data) {
                 return withGame([&](Game& game) { return game.gateway(method, data); });
             }),
-      link_({.receive = [this](Game::LinkId link,
-                               std::string_view text) { return withGame([&](Game& game) { return game.receive(link, text); }); },
+      link_({.receive =
+                 [this](Game::LinkId link, std::string_view text) {
+                     return withGame([&](Game& game) { return game.receive(link, text); });
+                 },
              .closed = [this](Game::LinkId link) { withGame([&](Game& game) { game.closed(link); }); },
              .advance = [this] { return withGame([](Game& game) { return game.advance(); }); }}) {}
 

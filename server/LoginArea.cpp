@@ -42,7 +42,8 @@ LoginAnswer loginAnswer(GameState& state, const Lord& lord) {
 } // namespace
 
 void addLoginArea(Router& router, GameState& state) {
-    router.on<LoginUser>([&state](Lord& lord, const LoginUser&) { return LoginUser::Answer{loginAnswer(state, lord)}; });
+    router.on<LoginUser>(
+        [&state](Lord& lord, const LoginUser&) { return LoginUser::Answer{loginAnswer(state, lord)}; });
 }
 
 } // namespace vz

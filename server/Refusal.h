@@ -21,7 +21,8 @@ enum class Code : int {
 /// command leaves the state as it was.
 class Refusal : public std::runtime_error {
 public:
-    explicit Refusal(Code code) : std::runtime_error("refused with " + std::to_string(static_cast<int>(code))), code_(code) {}
+    explicit Refusal(Code code)
+        : std::runtime_error("refused with " + std::to_string(static_cast<int>(code))), code_(code) {}
 
     [[nodiscard]] Code code() const { return code_; }
 

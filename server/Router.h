@@ -31,7 +31,8 @@ public:
     /// The text of the answer: 1002 for a method that has no rule, the refusal's code for a broken rule.
     [[nodiscard]] std::string handle(Lord& lord, const Incoming& command) const {
         const auto rule = rules_.find(command.method);
-        if (rule == rules_.end()) return encodeError(command.method, static_cast<int>(Code::unknownMethod), state_.now());
+        if (rule == rules_.end())
+            return encodeError(command.method, static_cast<int>(Code::unknownMethod), state_.now());
         try {
             return rule->second(lord, command);
         } catch (const Refusal& refusal) {

@@ -13,6 +13,12 @@ namespace {
 constexpr int REACH = 16;
 constexpr std::size_t PEOPLED = 24;
 
+constexpr std::array SAYINGS{
+    "Fair winds to all who sail tonight.",        "Krakens past the eastern reef, keep clear!",
+    "Buying timber at a good price, whisper me.", "Who took my cage? I will find you.",
+    "Our alliance has room for brave captains.",
+};
+
 constexpr std::array ALLIANCES{
     std::pair{"Salt Wardens", "SWD"},
     std::pair{"Iron Tide", "TID"},
@@ -39,8 +45,8 @@ void Settlement::foundWorld() {
     }
     for (const auto& [name, shortName] : ALLIANCES) {
         const std::int64_t aid = state_.newId();
-        state_.alliances.emplace(aid, Alliance{.aid = aid, .name = name, .shortName = shortName,
-                                               .flag = state_.random.between(0, 8)});
+        state_.alliances.emplace(
+            aid, Alliance{.aid = aid, .name = name, .shortName = shortName, .flag = state_.random.between(0, 8)});
     }
 }
 
@@ -58,6 +64,7 @@ Lord& Settlement::foundPlayer(std::optional<std::int64_t> uid) {
         if (state_.start == StartKind::newcomer) object->value |= world::CASTLE_PROTECTED;
     }
     peopleAround(castle);
+    if (state_.start == StartKind::veteran) settleVeteran(lord);
     return lord;
 }
 
@@ -150,14 +157,26 @@ void Settlement::addNeighbour(world::Tile centre) {
     const CageRow* cage = state_.rules.cages.find(cageLevel);
     const int fid = 3001 + state_.random.between(0, 14);
     const std::int64_t now = state_.now();
-    WorldObject kept{.oid = world::OBJECT_CAGE, .size = 1, .uid = lord.user.uid, .lv = cageLevel,
+    WorldObject kept{.oid = world::OBJECT_CAGE,
+                     .size = 1,
+                     .uid = lord.user.uid,
+                     .lv = cageLevel,
                      .value = cage ? cage->life : 100,
-                     .fish = CageFish{.fid = fid, .gain_time = now + state_.random.between(0, 3600),
+                     .fish = CageFish{.fid = fid,
+                                      .gain_time = now + state_.random.between(0, 3600),
                                       .feed_time = now + state_.random.between(600, 7200)}};
     if (const auto at = freeSpotNear(*spot, 3, 1)) {
         kept.x = at->x;
         kept.y = at->y;
         state_.sea.place(kept);
+    }
+
+    if (state_.random.between(0, 1) == 0) {
+        const UserRecord& user = lord.user;
+        state_.worldChat.push_back({{.head = user.head, .nick = user.nick, .content = state_.random.pick(SAYINGS)},
+                                    user.uid,
+                                    now - state_.random.between(60, 3600)});
+        std::ranges::sort(state_.worldChat, {}, &ChatMessage::time);
     }
 
     // Some are out gathering.
@@ -169,6 +188,46 @@ void Settlement::addNeighbour(world::Tile centre) {
             }
         }
     }
+}
+
+void Settlement::settleVeteran(Lord& lord) {
+    // His own cages float beside the castle, one fish fed, one hungry.
+    const std::int64_t now = state_.now();
+    const std::array<world::Tile, 2> cages{
+        {{lord.castle.x + 4, lord.castle.y + 1}, {lord.castle.x + 1, lord.castle.y + 4}}};
+    int fid = 3002;
+    for (const world::Tile at : cages) {
+        const CageRow* row = state_.rules.cages.find(2);
+        state_.sea.place(
+            {.oid = world::OBJECT_CAGE,
+             .x = at.x,
+             .y = at.y,
+             .size = 1,
+             .uid = lord.user.uid,
+             .lv = 2,
+             .value = row ? row->life : 100,
+             .fish = CageFish{.fid = fid, .gain_time = now - 600, .feed_time = now + (fid == 3002 ? 3600 : -60)}});
+        fid += 5;
+    }
+    // He leads an alliance, which the lords round him without one have joined.
+    const std::int64_t aid = state_.newId();
+    Alliance& alliance = state_.alliances[aid];
+    alliance = {.aid = aid,
+                .name = "Admiralty of " + lord.user.nick.substr(0, lord.user.nick.find(' ')),
+                .shortName = "ADM",
+                .flag = 3,
+                .members = {lord.user.uid}};
+    lord.user.aid = aid;
+    lord.user.alv = 5;
+    for (auto& [uid, other] : state_.lords) {
+        if (other.npc && other.user.aid == 0 && alliance.members.size() < 4) {
+            other.user.aid = aid;
+            other.user.alv = static_cast<int>(alliance.members.size());
+            alliance.members.push_back(uid);
+            if (WorldObject* castle = state_.sea.at(other.castle.x, other.castle.y)) castle->aid = aid;
+        }
+    }
+    if (WorldObject* castle = state_.sea.at(lord.castle.x, lord.castle.y)) castle->aid = aid;
 }
 
 void Settlement::sendFleet(const Lord& lord, const WorldObject& target) {
@@ -189,10 +248,10 @@ void Settlement::sendFleet(const Lord& lord, const WorldObject& target) {
 }
 
 std::string Settlement::lordName() {
-    constexpr std::array first{"Bram", "Corin", "Dara", "Edda", "Fenn", "Garet", "Hale", "Isolde", "Jory", "Kestra",
-                               "Lorn", "Mira", "Nils", "Orla", "Pell", "Quill", "Rowan", "Sable", "Tamsin", "Ulric"};
-    constexpr std::array second{"Saltmane", "Reefborn", "Gullwright", "Stormhold", "Tidewell", "Brinecliff",
-                                "Kelpmoor", "Driftwood", "Harrowsea", "Oarsman"};
+    constexpr std::array first{"Bram", "Corin", "Dara", "Edda", "Fenn", "Garet", "Hale",  "Isolde", "Jory",   "Kestra",
+                               "Lorn", "Mira",  "Nils", "Orla", "Pell", "Quill", "Rowan", "Sable",  "Tamsin", "Ulric"};
+    constexpr std::array second{"Saltmane",   "Reefborn", "Gullwright", "Stormhold", "Tidewell",
+                                "Brinecliff", "Kelpmoor", "Driftwood",  "Harrowsea", "Oarsman"};
     return fmt::format("{} {}", state_.random.pick(first), state_.random.pick(second));
 }
 

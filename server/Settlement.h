@@ -26,6 +26,7 @@ private:
     [[nodiscard]] world::Tile freeCastleSpot();
     void peopleAround(world::Tile centre);
     void addNeighbour(world::Tile centre);
+    void settleVeteran(Lord& lord);
     void placeNear(world::Tile centre, WorldObject object);
     void sendFleet(const Lord& lord, const WorldObject& target);
     [[nodiscard]] std::string lordName();

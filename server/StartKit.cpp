@@ -7,8 +7,11 @@ namespace vz {
 namespace {
 
 void sendSystemMail(GameState& state, Lord& lord, std::string text, std::int64_t age) {
-    lord.mails.push_back(
-        {.id = state.newId(), .type = 4, .sub_type = 400, .title = {.text = std::move(text)}, .time = state.now() - age});
+    lord.mails.push_back({.id = state.newId(),
+                          .type = 4,
+                          .sub_type = 400,
+                          .title = {.text = std::move(text)},
+                          .time = state.now() - age});
 }
 
 /// The main quest's first step and the first four side quests, none of them begun.
@@ -45,7 +48,8 @@ std::int64_t powerOf(const GameState& state, const Lord& lord) {
     std::int64_t power = 0;
     if (const LevelRow* level = state.rules.levels.find(lord.user.lv)) power += level->power;
     for (const BuildingRecord& building : lord.buildings) {
-        if (const BuildingRow* row = state.rules.buildings.find(building.bid)) power += row->powerAt(building.lv).value_or(0);
+        if (const BuildingRow* row = state.rules.buildings.find(building.bid))
+            power += row->powerAt(building.lv).value_or(0);
     }
     double troops = 0;
     for (const Counts* counts : {&lord.army, &lord.marchArmy}) {
@@ -67,17 +71,18 @@ void giveNewcomerStart(GameState& state, Lord& lord) {
     // The citadel at level 2 lets barracks stand, so that troops can be trained on the first day.
     setBuildings(lord, {{3, 1}, {0, 0}, {0, 0}, {0, 0}, {1, 2}});
     lord.army = {{8001, 200}};
-    lord.bag = {{2001, 10}, {2002, 5}, {2003, 2}, {2006, 5}, {2011, 5}, {2016, 3}, {2021, 2}, {2026, 5},
-                {2035, 5},  {2044, 5}, {2053, 5}, {2062, 1}, {2078, 1}, {2079, 1}, {2080, 3}, {2095, 20},
-                {3001, 2},  {3006, 1}, {3011, 1}};
+    lord.bag = {{2001, 10}, {2002, 5},  {2003, 2}, {2006, 5}, {2011, 5}, {2016, 3}, {2021, 2},
+                {2026, 5},  {2035, 5},  {2044, 5}, {2053, 5}, {2062, 1}, {2078, 1}, {2079, 1},
+                {2080, 3},  {2095, 20}, {3001, 2}, {3006, 1}, {3011, 1}};
     lord.storedCages = {{1, 3}};
     lord.tasks = firstQuests(state.rules);
     user.power = powerOf(state, lord);
-    sendSystemMail(state, lord,
-                   fmt::format("Welcome to the sea, {}! Your citadel stands, your barracks are ready and your stores are "
-                               "full. Build, train, and send your first fleet out to the isles.",
-                               user.nick),
-                   0);
+    sendSystemMail(
+        state, lord,
+        fmt::format("Welcome to the sea, {}! Your citadel stands, your barracks are ready and your stores are "
+                    "full. Build, train, and send your first fleet out to the isles.",
+                    user.nick),
+        0);
 }
 
 void giveVeteranStart(GameState& state, Lord& lord) {
@@ -103,10 +108,10 @@ void giveVeteranStart(GameState& state, Lord& lord) {
     }
     lord.army = {{8001, 3000}, {8002, 1800}, {8011, 600}, {8021, 1500}, {8022, 900}, {8031, 400}, {8041, 250}};
     lord.wounded = {{8001, 320}, {8021, 140}};
-    lord.bag = {{2001, 40}, {2003, 12}, {2005, 3}, {2008, 6}, {2013, 6}, {2018, 4},  {2023, 2},  {2029, 12},
-                {2038, 12}, {2047, 9}, {2056, 9}, {2063, 2}, {2064, 1}, {2079, 3}, {2078, 2},  {2080, 10},
-                {2081, 4},  {2084, 2}, {2090, 1}, {2095, 80}, {2106, 2}, {2109, 2}, {2115, 2}, {2119, 3},
-                {2120, 1},  {2122, 5}, {3003, 3}, {3008, 2}, {3013, 2}, {3016, 1}};
+    lord.bag = {{2001, 40}, {2003, 12}, {2005, 3}, {2008, 6},  {2013, 6}, {2018, 4}, {2023, 2}, {2029, 12},
+                {2038, 12}, {2047, 9},  {2056, 9}, {2063, 2},  {2064, 1}, {2079, 3}, {2078, 2}, {2080, 10},
+                {2081, 4},  {2084, 2},  {2090, 1}, {2095, 80}, {2106, 2}, {2109, 2}, {2115, 2}, {2119, 3},
+                {2120, 1},  {2122, 5},  {3003, 3}, {3008, 2},  {3013, 2}, {3016, 1}};
     lord.storedCages = {{1, 2}, {2, 2}, {3, 1}};
     for (const auto& [gid, num] : std::initializer_list<std::pair<int, std::int64_t>>{{3, 120}, {11, 60}, {27, 25}}) {
         const WareRow* ware = state.rules.wares.find(gid);

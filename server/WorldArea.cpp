@@ -26,7 +26,8 @@ void addWorldArea(Router& router, GameState& state) {
         if (const WorldObject* object = state.sea.at(ask.x, ask.y)) answer.point = *object;
         return answer;
     });
-    router.on<GetSavedPoints>([](Lord& lord, const GetSavedPoints&) { return GetSavedPoints::Answer{lord.savedPoints}; });
+    router.on<GetSavedPoints>(
+        [](Lord& lord, const GetSavedPoints&) { return GetSavedPoints::Answer{lord.savedPoints}; });
 }
 
 } // namespace vz

@@ -67,10 +67,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vazeroz-server: no rules tables in %s\n", data.c_str());
         return 2;
     }
-    vz::LocalServer server(rules, options, [] {
-        using namespace std::chrono;
-        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    }, log);
+    vz::LocalServer server(
+        rules, options,
+        [] {
+            using namespace std::chrono;
+            return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+        },
+        log);
     if (!server.listen(options.httpPort, options.gamePort)) {
         std::fprintf(stderr, "vazeroz-server: port %d or %d is taken\n", options.httpPort, options.gamePort);
         return 1;

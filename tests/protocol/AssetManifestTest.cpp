@@ -21,7 +21,8 @@ TEST(AssetManifest, ReadsWhatTheBuildWritesAndKeysFilesByTheirPath) {
 
 TEST(AssetManifest, TagsAreFourHexDigitsThatFollowTheContent) {
     const std::string tag = assets::tagOf("\x89PNG picture");
-    EXPECT_EQ(assets::parseManifest("return {[\"res/a.png\"]=\"" + tag + "\"}"), (assets::Manifest{{"res/a.png", tag}}));
+    EXPECT_EQ(assets::parseManifest("return {[\"res/a.png\"]=\"" + tag + "\"}"),
+              (assets::Manifest{{"res/a.png", tag}}));
     EXPECT_EQ(assets::tagOf("\x89PNG picture"), tag);
     EXPECT_NE(assets::tagOf("\x89PNG picturf"), tag);
     EXPECT_NE(assets::tagOf(""), assets::tagOf(std::string(1, '\0')));

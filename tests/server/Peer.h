@@ -1,0 +1,139 @@
+#pragma once
+
+#include "config/Rules.h"
+#include "core/Log.h"
+#include "protocol/Inflate.h"
+#include "server/LocalServer.h"
+
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace vz::test {
+
+using Json = nlohmann::json;
+
+inline std::optional<std::string> readPackaged(std::string_view path) {
+    std::ifstream file(std::string(PACKAGED_RES) + "/" + std::string(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+inline Rules packagedRules(Log& log) {
+    const ReadFile read = readPackaged;
+    return Rules::load({&read, 1}, log);
+}
+
+/// A local server in this process, on free ports, on a clock that the test moves.
+class ServerUnderTest {
+public:
+    static constexpr std::int64_t START = 1'800'000'000;
+
+    explicit ServerUnderTest(ServerOptions options = {}) {
+        if (options.assets.empty()) options.assets = PACKAGED_RES;
+        server_ = std::make_unique<LocalServer>(
+            rules_, options, [this] { return now_.load(); }, log_);
+        if (!server_->listen(0, 0)) throw std::runtime_error("no free port");
+        thread_ = std::thread([this] { server_->run(); });
+    }
+
+    ~ServerUnderTest() {
+        server_->stop();
+        thread_.join();
+    }
+
+    [[nodiscard]] int httpPort() const { return server_->httpPort(); }
+    [[nodiscard]] int gamePort() const { return server_->gamePort(); }
+    void advance(std::int64_t seconds) { now_ += seconds; }
+    [[nodiscard]] std::int64_t now() const { return now_; }
+    [[nodiscard]] LocalServer& server() { return *server_; }
+
+    /// A gateway call, and its reply as JSON.
+    [[nodiscard]] Json gateway(std::string_view method, const Json& data) {
+        httplib::Client client("127.0.0.1", httpPort());
+        const std::string body = fmt::format("method={}&data={}", method, data.dump());
+        const auto result = client.Post("/vazeroz-2017/center/gateway.php", body, "application/x-www-form-urlencoded");
+        if (!result || result->status != 200) return nullptr;
+        return Json::parse(result->body);
+    }
+
+    /// The uid of a new device's lord.
+    [[nodiscard]] std::int64_t newLord(std::string_view pid) {
+        return gateway("User.login", {{"pid", pid}, {"pf", 1}})["data"]["user"]["uid"].get<std::int64_t>();
+    }
+
+private:
+    Log log_;
+    Rules rules_ = packagedRules(log_);
+    std::atomic<std::int64_t> now_ = START;
+    std::unique_ptr<LocalServer> server_;
+    std::thread thread_;
+};
+
+/// One game client over real TCP: frames out as plain text, frames in inflated and parsed. Reads wait at most a
+/// few seconds, so that a missing answer fails the test instead of stopping it.
+class GameClient {
+public:
+    explicit GameClient(int port) : socket_(io_) {
+        socket_.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
+        const timeval wait{5, 0};
+        setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+
+    void sendText(std::string_view text) {
+        std::string frame{static_cast<char>(text.size() >> 8U), static_cast<char>(text.size())};
+        frame += text;
+        asio::write(socket_, asio::buffer(frame));
+    }
+
+    void send(std::string_view method, Json fields = Json::object()) {
+        fields["_method"] = method;
+        sendText(fields.dump());
+    }
+
+    /// The next message, or null when the link closed.
+    [[nodiscard]] Json receive() {
+        std::array<unsigned char, 2> length{};
+        asio::error_code error;
+        asio::read(socket_, asio::buffer(length), error);
+        if (error) return nullptr;
+        std::string payload(static_cast<std::size_t>(length[0] << 8U | length[1]), '\0');
+        asio::read(socket_, asio::buffer(payload), error);
+        if (error) return nullptr;
+        const auto text = inflate(payload, 1U << 20U);
+        if (!text) throw std::runtime_error("a frame that does not inflate");
+        return Json::parse(*text);
+    }
+
+    /// Sends a command and gives its answer without the clock.
+    [[nodiscard]] Json ask(std::string_view method, Json fields = Json::object()) {
+        send(method, std::move(fields));
+        Json answer = receive();
+        if (answer.is_object()) answer.erase("_systemTime");
+        return answer;
+    }
+
+    /// Connects as the lord and asks for the whole player state.
+    [[nodiscard]] Json logIn(std::int64_t uid) {
+        const Json connected = ask("connect", {{"_uid", uid}});
+        EXPECT_EQ(connected, (Json{{"_method", "connect"}, {"_connected", true}}));
+        return ask("User.login");
+    }
+
+private:
+    asio::io_context io_;
+    asio::ip::tcp::socket socket_;
+};
+
+} // namespace vz::test
