@@ -154,9 +154,10 @@ void SocketTCP::takeFrames() {
         if (received_.size() - start < length + 2) break;
         const std::string payload = received_.substr(start + 2, length);
         start += length + 2;
-        // A copy, so that the handler outlives a link that it discards.
+        // A copy, so that the handler outlives a link that it discards. A frame whose handler fails is logged
+        // and done with: the frames after it are handled, and it is not handled again.
         const DataHandler handler = dataHandler_;
-        if (handler) handler(*this, payload);
+        if (handler) log_.guard([&] { handler(*this, payload); });
         // A handler may have discarded this link.
         if (alive.expired()) return;
     }

@@ -110,6 +110,19 @@ TEST_F(SocketTCPTest, AHandlerMayDiscardItsOwnLink) {
     poll();
 }
 
+TEST_F(SocketTCPTest, AHandlerThatThrowsCostsOneLogLineAndTheNextFrameIsHandled) {
+    connect();
+    link->onData([this](SocketTCP&, std::string_view payload) {
+        if (payload == "bad") throw std::runtime_error("no such method");
+        events.emplace_back(payload);
+    });
+    serve(std::string("\0\3bad\0\2ok", 9));
+    poll();
+    poll();
+    EXPECT_THAT(events, ElementsAre("ok"));
+    EXPECT_EQ(log.errors().size(), 1U);
+}
+
 TEST_F(SocketTCPTest, AnIdleLinkClosesSilently) {
     connect();
     link->setTimeout(0.35);
