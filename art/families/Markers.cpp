@@ -74,19 +74,6 @@ Canvas bubble(const std::function<void(Brush&)>& glyph) {
     return c;
 }
 
-void waterDrop(Brush& b) {
-    cairo_t* cr = b.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, 36, 12);
-    cairo_curve_to(cr, 46, 26, 52, 34, 52, 42);
-    cairo_curve_to(cr, 52, 52, 44, 58, 36, 58);
-    cairo_curve_to(cr, 28, 58, 20, 52, 20, 42);
-    cairo_curve_to(cr, 20, 34, 26, 26, 36, 12);
-    cairo_close_path(cr);
-    b.vertical(12, Colour::hex(0x9fe6ff), 58, Colour::hex(0x2f8fd8)).stroke(iconRim, 2).end();
-    b.ellipse(30, 40, 4, 7).fill(Colour{1, 1, 1, 0.7}).end();
-}
-
 } // namespace
 
 void bakeMarkers(Studio& studio) {
@@ -95,7 +82,7 @@ void bakeMarkers(Studio& studio) {
     studio.picture("world/circle.png", ring());
     studio.picture("world/build_1.png", fence(56, 300, 220));
     studio.picture("world/build_2.png", fence(72, 360, 260));
-    studio.picture("city/img_water.png", bubble(waterDrop));
+    studio.picture("city/img_water.png", bubble([](Brush& b) { icons::drop(b, 14, 10, 44); }));
     studio.picture("city/free_icon.png", bubble([](Brush& b) {
                        icons::arrow(b, 14, 8, 44, -90, Colour::hex(0x7fdc5a));
                        icons::star(b, 50, 48, 9, palette::coin, 1.5);

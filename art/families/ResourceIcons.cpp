@@ -107,6 +107,12 @@ void bakeResourceIcons(Studio& studio) {
         studio.picture(fmt::format("icon/{}.png", resource), icon(draw, 48));
     }
     studio.picture("icon/icon_gold.png", icon(gem, 48));
+    studio.picture("icon/water.png", icon(
+                                         [](const Canvas& c, double x, double y, double s) {
+                                             Brush b(c);
+                                             icons::drop(b, x, y, s);
+                                         },
+                                         48));
     studio.picture("icon/exp.png", experience(56));
     studio.picture("icon/icon_zhanli.png", power(48));
     studio.picture("icon/img_foodUp.png", foodChange(true));

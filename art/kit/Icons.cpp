@@ -257,4 +257,18 @@ void bag(Brush& b, double x, double y, double s) {
     coin(b, x + s * 0.34, y + s * 0.5, s * 0.32);
 }
 
+void drop(Brush& b, double x, double y, double s) {
+    cairo_t* cr = b.cr();
+    const double cx = x + s / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, y + s * 0.04);
+    cairo_curve_to(cr, cx + s * 0.22, y + s * 0.34, cx + s * 0.36, y + s * 0.5, cx + s * 0.36, y + s * 0.66);
+    cairo_curve_to(cr, cx + s * 0.36, y + s * 0.86, cx + s * 0.18, y + s * 0.96, cx, y + s * 0.96);
+    cairo_curve_to(cr, cx - s * 0.18, y + s * 0.96, cx - s * 0.36, y + s * 0.86, cx - s * 0.36, y + s * 0.66);
+    cairo_curve_to(cr, cx - s * 0.36, y + s * 0.5, cx - s * 0.22, y + s * 0.34, cx, y + s * 0.04);
+    cairo_close_path(cr);
+    b.vertical(y, Colour::hex(0x9fe6ff), y + s, Colour::hex(0x2f8fd8)).stroke(iconRim, rim(s)).end();
+    b.ellipse(cx - s * 0.14, y + s * 0.62, s * 0.08, s * 0.14).fill(Colour{1, 1, 1, 0.7}).end();
+}
+
 } // namespace vz::art::icons

@@ -22,6 +22,7 @@ void arrow(Brush& b, double x, double y, double s, double degrees, Colour fill);
 void shield(Brush& b, double x, double y, double s, Colour field, Colour charge);
 void flag(Brush& b, double x, double y, double s, Colour cloth);
 void bag(Brush& b, double x, double y, double s);
+void drop(Brush& b, double x, double y, double s);
 
 } // namespace icons
 
