@@ -9,6 +9,7 @@ namespace vz {
 void addLoginArea(Router& router, GameState& state);
 void addWorldArea(Router& router, GameState& state);
 void addMarchArea(Router& router, GameState& state);
+void addBuildingArea(Router& router, GameState& state);
 void addCastleArea(Router& router, GameState& state);
 void addMailArea(Router& router, GameState& state);
 void addChatArea(Router& router, GameState& state);

@@ -9,12 +9,15 @@ namespace vz {
 enum class Code : int {
     unknownMethod = 1002,
     notEnoughEnergy = 13577,
+    requirementsUnmet = 13225,
     badRequest = 13960,
     noLinkedAccount = 13961,
     linkedElsewhere = 13962,
     notEnoughResources = 13963,
     notEnoughGold = 13964,
     answerTooLong = 13965,
+    wrongSpeedUp = 13966,
+    notEnoughItems = 13967,
 };
 
 /// Thrown by a rule that a command breaks. Rules check everything before they change anything, so a refused

@@ -1,5 +1,6 @@
 #include "server/Settlement.h"
 
+#include "server/Growth.h"
 #include "server/StartKit.h"
 
 #include <array>

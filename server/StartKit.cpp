@@ -1,6 +1,6 @@
 #include "server/StartKit.h"
 
-#include <cmath>
+#include "server/Growth.h"
 
 namespace vz {
 
@@ -43,22 +43,6 @@ void setBuildings(Lord& lord, std::initializer_list<std::pair<int, int>> bidAndL
 }
 
 } // namespace
-
-std::int64_t powerOf(const GameState& state, const Lord& lord) {
-    std::int64_t power = 0;
-    if (const LevelRow* level = state.rules.levels.find(lord.user.lv)) power += level->power;
-    for (const BuildingRecord& building : lord.buildings) {
-        if (const BuildingRow* row = state.rules.buildings.find(building.bid))
-            power += row->powerAt(building.lv).value_or(0);
-    }
-    double troops = 0;
-    for (const Counts* counts : {&lord.army, &lord.marchArmy}) {
-        for (const auto& [aid, num] : *counts) {
-            if (const TroopRow* troop = state.rules.troops.find(aid)) troops += troop->power * static_cast<double>(num);
-        }
-    }
-    return power + std::llround(troops);
-}
 
 void giveNewcomerStart(GameState& state, Lord& lord) {
     UserRecord& user = lord.user;

@@ -10,7 +10,4 @@ namespace vz {
 void giveNewcomerStart(GameState& state, Lord& lord);
 void giveVeteranStart(GameState& state, Lord& lord);
 
-/// The power of a lord as the tables count it: his level, his buildings and his troops.
-[[nodiscard]] std::int64_t powerOf(const GameState& state, const Lord& lord);
-
 } // namespace vz

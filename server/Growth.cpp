@@ -1,0 +1,38 @@
+#include "server/Growth.h"
+
+#include "protocol/ProfileMessages.h"
+
+#include <cmath>
+
+namespace vz {
+
+std::int64_t powerOf(const GameState& state, const Lord& lord) {
+    std::int64_t power = 0;
+    if (const LevelRow* level = state.rules.levels.find(lord.user.lv)) power += level->power;
+    for (const BuildingRecord& building : lord.buildings) {
+        if (const BuildingRow* row = state.rules.buildings.find(building.bid)) {
+            power += row->powerAt(building.lv).value_or(0);
+        }
+    }
+    double troops = 0;
+    for (const auto& [aid, num] : lord.army) {
+        if (const TroopRow* troop = state.rules.troops.find(aid)) troops += troop->power * static_cast<double>(num);
+    }
+    return power + std::llround(troops);
+}
+
+void gainExperience(GameState& state, Lord& lord, std::int64_t exp) {
+    UserRecord& user = lord.user;
+    user.exp += exp;
+    const int before = user.lv;
+    for (const LevelRow* level = state.rules.levels.find(user.lv); level && level->exp > 0 && user.exp >= level->exp;
+         level = state.rules.levels.find(user.lv)) {
+        user.exp -= level->exp;
+        ++user.lv;
+    }
+    if (user.lv == before) return;
+    user.power = powerOf(state, lord);
+    state.push(user.uid, UserLevelUp{.user = {user.lv, user.exp}});
+}
+
+} // namespace vz

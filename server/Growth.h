@@ -1,0 +1,18 @@
+#pragma once
+
+#include "server/GameState.h"
+
+#include <cstdint>
+
+namespace vz {
+
+// How a lord grows: experience that fills his levels, and the power that levels, buildings and troops bring.
+
+/// The power of a lord as the tables count it: his level, his buildings and his troops.
+[[nodiscard]] std::int64_t powerOf(const GameState& state, const Lord& lord);
+
+/// Adds experience, which counts within the level: each level filled raises him one and is pushed as
+/// "User.levelup". The client adds the level's power itself, so only the level and experience travel.
+void gainExperience(GameState& state, Lord& lord, std::int64_t exp);
+
+} // namespace vz

@@ -1,0 +1,97 @@
+#include "Peer.h"
+
+namespace vz::test {
+namespace {
+
+/// A newcomer logged in: barracks at level 1 in slot 0, the citadel at level 2 in slot 4.
+class Building : public testing::Test {
+protected:
+    Building() : uid_(server_.newLord("device-a")), client_(server_.gamePort()) { (void)client_.logIn(uid_); }
+
+    template <class Change>
+    void change(Change change) {
+        server_.server().withGame([&](Game& game) { change(game.state().lord(uid_)); });
+    }
+
+    [[nodiscard]] Json user() { return client_.ask("User.login")["user"]; }
+
+    ServerUnderTest server_;
+    std::int64_t uid_;
+    GameClient client_;
+};
+
+TEST_F(Building, AnUpgradeIsPaidStartedAndFinishedOnTheClock) {
+    const std::int64_t now = server_.now();
+    EXPECT_EQ(client_.ask("Building.upgrade", {{"pos", 0}}), Json::parse(fmt::format(R"({{"_method":"Building.upgrade",
+        "food":58880,"stone":58880,"metal":30000,"oil":20000,"gold":5000,
+        "building":{{"pos":0,"bid":3,"lv":1,"status":1,"begin_time":{},"end_time":{}}}}})",
+                                                                                     now, now + 140)));
+    EXPECT_EQ(client_.ask("Building.upgrade", {{"pos", 0}})["code"], 13225) << "already upgrading";
+
+    // Within the last ten minutes the upgrade may be finished for nothing; the experience is the table's step.
+    const Json done = client_.ask("Building.upgradeComplete", {{"pos", 0}});
+    EXPECT_EQ(done["building"], Json::parse(R"({"pos":0,"bid":3,"lv":2,"status":0,"begin_time":0,"end_time":0})"));
+    EXPECT_EQ(done["exp"], 106 - 62);
+    EXPECT_EQ(done["food"], 58880);
+    EXPECT_EQ(user()["power"], 22 + 72 + 29 + 200);
+
+    EXPECT_EQ(client_.ask("Building.upgrade", {{"pos", 0}})["code"], 13225) << "a building may not outgrow the citadel";
+    EXPECT_EQ(user()["food"], 58880) << "a refused command takes nothing";
+}
+
+TEST_F(Building, GoldPaysWhatIsLackingOrTheWholeWait) {
+    change([](Lord& lord) { lord.user.food = 3919 - 240; });
+    const Json withGold = client_.ask("Building.upgradeWithGold", {{"pos", 4}});
+    EXPECT_EQ(withGold["food"], 0);
+    EXPECT_EQ(withGold["stone"], 60000 - 3920);
+    EXPECT_EQ(withGold["gold"], 5000 - 2) << "241 food cost 2 gold";
+    EXPECT_EQ(withGold["building"]["status"], 1);
+
+    change([](Lord& lord) {
+        lord.buildings.back().status = 0;
+        lord.user.food = 60000;
+        lord.user.exp = 290;
+        lord.user.gold = 29;
+    });
+    const Json now = client_.ask("Building.upgradeImmediately", {{"pos", 4}});
+    EXPECT_EQ(now["gold"], 0) << "ten minutes cost 29 gold";
+    EXPECT_EQ(now["building"]["lv"], 3);
+    EXPECT_EQ(now["lv"], 2);
+    EXPECT_EQ(now["exp"], 290 + 423 - 235 - 300);
+    const Json levelUp = client_.receive();
+    EXPECT_EQ(levelUp["_method"], "User.levelup");
+    EXPECT_EQ(levelUp["user"], (Json{{"lv", 2}, {"exp", 178}}));
+    EXPECT_EQ(client_.ask("User.login")["castle"]["lv"], 3) << "the castle on the sea grows with the citadel";
+
+    EXPECT_EQ(client_.ask("Building.upgradeImmediately", {{"pos", 0}})["code"], 13964) << "no gold left";
+}
+
+TEST_F(Building, SpeedUpsTakeTheirSecondsAndOnlyTheRightKindsServe) {
+    (void)client_.ask("Building.upgrade", {{"pos", 4}});
+    const std::int64_t end = server_.now() + 600;
+
+    EXPECT_EQ(client_.ask("Building.accelerateByProps", {{"pos", 4}, {"gid", 2011}})["code"], 13966) << "a drill item";
+    const Json minute = client_.ask("Building.accelerateByProps", {{"pos", 4}, {"gid", 2001}});
+    EXPECT_EQ(minute["building"]["end_time"], end - 60);
+    EXPECT_EQ(minute["gid"], 2001);
+    EXPECT_EQ(minute["num"], 9);
+
+    server_.advance(540 - 300);
+    const Json byGold = client_.ask("Building.accelerateByGold", {{"pos", 4}});
+    EXPECT_EQ(byGold["gold"], 5000 - 16) << "five minutes left cost 16 gold";
+    EXPECT_EQ(byGold["building"]["lv"], 3);
+    EXPECT_EQ(client_.ask("Building.accelerateByGold", {{"pos", 4}})["code"], 13225) << "nothing left to speed up";
+}
+
+TEST_F(Building, NewBuildingsStandOnFreeSlotsThatTheCastleAllows) {
+    EXPECT_EQ(client_.ask("Building.build", {{"pos", 1}, {"bid", 6}}), Json::parse(R"({"_method":"Building.build",
+                  "building":{"pos":1,"bid":6,"lv":1,"status":0,"begin_time":0,"end_time":0}})"));
+    const std::vector<std::pair<Json, int>> refused{
+        {{{"pos", 1}, {"bid", 8}}, 13960}, {{{"pos", 4}, {"bid", 8}}, 13960},  {{{"pos", 9}, {"bid", 8}}, 13960},
+        {{{"pos", 2}, {"bid", 1}}, 13960}, {{{"pos", 2}, {"bid", 99}}, 13960}, {{{"pos", 2}, {"bid", 9}}, 13225}};
+    for (const auto& [fields, code] : refused) EXPECT_EQ(client_.ask("Building.build", fields)["code"], code) << fields;
+    EXPECT_EQ(client_.ask("User.login")["building"].size(), 3U);
+}
+
+} // namespace
+} // namespace vz::test
