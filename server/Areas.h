@@ -10,6 +10,7 @@ void addLoginArea(Router& router, GameState& state);
 void addWorldArea(Router& router, GameState& state);
 void addMarchArea(Router& router, GameState& state);
 void addBuildingArea(Router& router, GameState& state);
+void addTrainingArea(Router& router, GameState& state);
 void addCastleArea(Router& router, GameState& state);
 void addMailArea(Router& router, GameState& state);
 void addChatArea(Router& router, GameState& state);

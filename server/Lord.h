@@ -24,6 +24,8 @@ struct Lord {
     world::Tile castle;
     std::vector<BuildingRecord> buildings;
     Counts army; ///< all owned, those away included
+    /// What each barracks is training, by slot, until it is collected.
+    std::map<int, ArmyEntry> training;
     Counts marchArmy;
     Counts wounded;
     Counts bag;

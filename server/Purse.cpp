@@ -36,6 +36,14 @@ void payWithGold(UserRecord& user, const Resources& cost, std::int64_t extraGold
     take(user, cost);
 }
 
+std::int64_t useItem(Counts& bag, int gid) {
+    const auto held = bag.find(gid);
+    if (held == bag.end() || held->second <= 0) throw Refusal(Code::notEnoughItems);
+    const std::int64_t left = --held->second;
+    if (left == 0) bag.erase(held);
+    return left;
+}
+
 Totals purseTotals(const UserRecord& user) {
     return {.food = user.food, .stone = user.stone, .metal = user.metal, .oil = user.oil, .gold = user.gold};
 }

@@ -93,5 +93,51 @@ TEST_F(Building, NewBuildingsStandOnFreeSlotsThatTheCastleAllows) {
     EXPECT_EQ(client_.ask("User.login")["building"].size(), 3U);
 }
 
+TEST_F(Building, BarracksTrainWhatTheirLevelUnlocksAndHandTheTroopsOverWhenDone) {
+    const std::int64_t now = server_.now();
+    EXPECT_EQ(client_.ask("Barrack.train", {{"pos", 0}, {"aid", 8001}, {"num", 20}}),
+              Json::parse(fmt::format(R"({{"_method":"Barrack.train",
+                  "food":{},"stone":60000,"metal":30000,"oil":20000,"gold":5000,
+                  "building":{{"pos":0,"bid":3,"lv":1,"status":2,"begin_time":{},"end_time":{}}}}})",
+                                      60000 - 20 * 61, now, now + 20 * 20)));
+    EXPECT_EQ(client_.ask("Barrack.gain", {{"pos", 0}})["code"], 13225) << "not done yet";
+
+    server_.advance(400);
+    EXPECT_EQ(client_.ask("Barrack.gain", {{"pos", 0}}),
+              Json::parse(R"({"_method":"Barrack.gain","army":{"aid":8001,"num":20},
+                  "building":{"pos":0,"bid":3,"lv":1,"status":0,"begin_time":0,"end_time":0}})"));
+    EXPECT_EQ(client_.ask("User.login")["army"], Json::parse(R"([{"aid":8001,"num":220}])"));
+
+    const std::vector<std::pair<Json, int>> refused{
+        {{{"pos", 0}, {"aid", 8002}, {"num", 1}}, 13225},  // unlocked at level 4
+        {{{"pos", 0}, {"aid", 8011}, {"num", 1}}, 13960},  // trained elsewhere
+        {{{"pos", 0}, {"aid", 8001}, {"num", 21}}, 13960}, // more than the barracks holds
+        {{{"pos", 0}, {"aid", 8001}, {"num", 0}}, 13960},
+        {{{"pos", 4}, {"aid", 8001}, {"num", 1}}, 13960}, // the citadel trains nobody
+    };
+    for (const auto& [fields, code] : refused) EXPECT_EQ(client_.ask("Barrack.train", fields)["code"], code) << fields;
+}
+
+TEST_F(Building, TrainingIsHurriedWithGoldOrDrillItems) {
+    change([](Lord& lord) { lord.user.food = 100; });
+    const Json started = client_.ask("Barrack.trainWithGold", {{"pos", 0}, {"aid", 8001}, {"num", 20}});
+    EXPECT_EQ(started["food"], 0);
+    EXPECT_EQ(started["gold"], 5000 - 5) << "1120 food lacking cost 5 gold";
+
+    EXPECT_EQ(client_.ask("Barrack.accelerateByProps", {{"pos", 0}, {"gid", 2006}})["code"], 13966) << "a builder's";
+    const Json drill = client_.ask("Barrack.accelerateByProps", {{"pos", 0}, {"gid", 2011}});
+    EXPECT_EQ(drill["building"]["end_time"], server_.now() + 400 - 60);
+    EXPECT_EQ(drill["num"], 4);
+    const Json byGold = client_.ask("Barrack.accelerateByGold", {{"pos", 0}});
+    EXPECT_EQ(byGold["gold"], 4995 - 17) << "340 seconds cost 17 gold";
+    EXPECT_EQ(byGold["building"]["end_time"], server_.now());
+    EXPECT_EQ(client_.ask("Barrack.gain", {{"pos", 0}})["army"], (Json{{"aid", 8001}, {"num", 20}}));
+
+    change([](Lord& lord) { lord.user.food = 60000; });
+    const Json now = client_.ask("Barrack.trainImmediately", {{"pos", 0}, {"aid", 8001}, {"num", 10}});
+    EXPECT_EQ(now["gold"], 4978 - 11) << "two hundred seconds cost 11 gold";
+    EXPECT_EQ(now["building"]["end_time"], server_.now()) << "ready to collect";
+}
+
 } // namespace
 } // namespace vz::test
