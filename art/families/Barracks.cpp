@@ -123,17 +123,25 @@ Model workshop(double stage) {
 
 } // namespace
 
-void bakeBarracks(Studio& studio) {
+BuildingDesign trainingGroundDesign(int kind, int stage) {
     using Design = Model (*)(double);
-    const std::pair<int, Design> kinds[] = {{2, archers}, {3, swordsmen}, {4, dockyard}, {5, workshop}};
-    for (auto [kind, design] : kinds)
-        for (int stage = 1; stage <= 5; ++stage)
+    constexpr Design designs[] = {archers, swordsmen, dockyard, workshop};
+    return {designs[kind - 2](stage), halfOf(stage), 240};
+}
+
+void bakeBarracks(Studio& studio) {
+    for (int kind = 2; kind <= 5; ++kind) {
+        for (int stage = 1; stage <= 5; ++stage) {
+            const BuildingDesign d = trainingGroundDesign(kind, stage);
             studio.picture(fmt::format("building/building_{}_{}.png", kind, stage),
-                           build::picture(design(stage), 200, 240, halfOf(stage)));
-    // The list of buildings to place shows each kind at its second stage; placing shows the first, as it will stand.
-    for (auto [kind, design] : kinds) {
-        studio.picture(fmt::format("world/buildingList_0{}.png", kind), build::listPicture(design(2), halfOf(2)));
-        studio.picture(fmt::format("world/building_{}.png", kind), build::picture(design(1), 200, 240, halfOf(1)));
+                           build::picture(d.model, 200, d.height, d.half));
+        }
+        // The list of buildings to place shows each kind at its second stage; placing shows the first, as it will
+        // stand.
+        const BuildingDesign second = trainingGroundDesign(kind, 2), first = trainingGroundDesign(kind, 1);
+        studio.picture(fmt::format("world/buildingList_0{}.png", kind), build::listPicture(second.model, second.half));
+        studio.picture(fmt::format("world/building_{}.png", kind),
+                       build::picture(first.model, 200, first.height, first.half));
     }
 }
 

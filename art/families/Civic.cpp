@@ -135,22 +135,26 @@ Model watchtower(double stage) {
 
 } // namespace
 
-void bakeCivic(Studio& studio) {
-    for (int stage = 1; stage <= 10; ++stage)
-        studio.picture(fmt::format("building/building_6_{}.png", stage),
-                       build::picture(treasury(stage), 200, 240, 34 + stage));
-    studio.picture("world/buildingList_06.png", build::listPicture(treasury(2), 36));
-    studio.picture("world/building_6.png", build::picture(treasury(1), 200, 240, 35));
+BuildingDesign civicDesign(int kind, int stage) {
+    if (kind == 6) return {treasury(stage), 34.0 + stage, 240};
     using Design = Model (*)(double);
-    const std::pair<int, Design> kinds[] = {{7, hospital}, {8, well}, {9, academy}, {10, watchtower}};
-    for (auto [kind, design] : kinds)
-        for (int stage = 1; stage <= 5; ++stage)
+    constexpr Design designs[] = {hospital, well, academy, watchtower};
+    constexpr double halves[] = {34, 32, 34, 30};
+    return {designs[kind - 7](stage), halves[kind - 7] + stage * 2, kind >= 9 ? 300 : 240};
+}
+
+void bakeCivic(Studio& studio) {
+    for (int kind = 6; kind <= 10; ++kind) {
+        const int stages = kind == 6 ? 10 : 5;
+        for (int stage = 1; stage <= stages; ++stage) {
+            const BuildingDesign d = civicDesign(kind, stage);
             studio.picture(fmt::format("building/building_{}_{}.png", kind, stage),
-                           build::picture(design(stage), 200, kind == 10 || kind == 9 ? 300 : 240, 36 + stage * 2));
-    for (auto [kind, design] : kinds) {
-        studio.picture(fmt::format("world/buildingList_0{}.png", kind), build::listPicture(design(2), 40));
+                           build::picture(d.model, 200, d.height, d.half));
+        }
+        const BuildingDesign second = civicDesign(kind, 2), first = civicDesign(kind, 1);
+        studio.picture(fmt::format("world/buildingList_0{}.png", kind), build::listPicture(second.model, second.half));
         studio.picture(fmt::format("world/building_{}.png", kind),
-                       build::picture(design(1), 200, kind == 10 || kind == 9 ? 300 : 240, 38));
+                       build::picture(first.model, 200, first.height, first.half));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Model.h"
 #include "kit/Studio.h"
 
 #include <span>
@@ -11,6 +12,18 @@ struct Family {
     std::string_view name;
     void (*bake)(Studio&);
 };
+
+/// A building as its family models it: the model, the half side of its footprint and the height of its picture.
+struct BuildingDesign {
+    Model model;
+    double half;
+    int height;
+};
+[[nodiscard]] BuildingDesign mainBuildingDesign(int stage);
+/// Kinds 2 to 5.
+[[nodiscard]] BuildingDesign trainingGroundDesign(int kind, int stage);
+/// Kinds 6 to 10.
+[[nodiscard]] BuildingDesign civicDesign(int kind, int stage);
 
 /// Every family, each baked on its own thread: a family shares nothing with another.
 [[nodiscard]] std::span<const Family> families();

@@ -1,4 +1,5 @@
 #include "families/Families.h"
+#include "kit/Architecture.h"
 #include "kit/Icons.h"
 #include "kit/IsoPainter.h"
 #include "kit/Terrain.h"
@@ -112,9 +113,26 @@ Canvas shield() {
     return c;
 }
 
+// The own castle as the map shows it: every building on its place, anchored at its bottom middle 15 points below.
+Canvas furnished() {
+    Canvas c = ownCastle();
+    const int kinds[] = {2, 3, 6, 7, 1, 8, 4, 5, 9};
+    for (int slot = 0; slot < 9; ++slot) {
+        const int kind = kinds[slot];
+        const BuildingDesign d = kind == 1   ? mainBuildingDesign(6)
+                                 : kind <= 5 ? trainingGroundDesign(kind, 3)
+                                             : civicDesign(kind, 3);
+        const int width = kind == 1 ? 240 : 200;
+        const Canvas picture = build::picture(d.model, width, d.height, d.half);
+        c.paint(picture, places[slot].x - width / 2.0, c.height() - (places[slot].y - 15) - d.height);
+    }
+    return c;
+}
+
 } // namespace
 
 void bakeIslands(Studio& studio) {
+    if (studio.makingContact()) studio.preview("castle with its buildings", furnished());
     studio.picture("world/castle.png", ownCastle());
     studio.picture("world/castle_other.png", otherCastle());
     studio.picture("world/castle_cloud.png", cloud());

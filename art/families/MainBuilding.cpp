@@ -77,10 +77,15 @@ Model castle(int stage) {
 
 } // namespace
 
+BuildingDesign mainBuildingDesign(int stage) {
+    return {castle(stage), 40 + stage * 1.3, 300};
+}
+
 void bakeMainBuilding(Studio& studio) {
     for (int stage = 1; stage <= 12; ++stage) {
-        const double half = 40 + stage * 1.3;
-        studio.picture(fmt::format("building/building_1_{}.png", stage), build::picture(castle(stage), 240, 300, half));
+        const BuildingDesign d = mainBuildingDesign(stage);
+        studio.picture(fmt::format("building/building_1_{}.png", stage),
+                       build::picture(d.model, 240, d.height, d.half));
     }
 }
 

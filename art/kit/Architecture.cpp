@@ -103,7 +103,8 @@ void crenellate(Model& m, Vec3 least, Vec3 size, Colour colour, double merlon) {
 }
 
 void plinth(Model& m, double half, double height, Colour colour) {
-    Solid& s = m.box({-half, -half, 0}, {half * 2, half * 2, height}, colour);
+    // Mostly lawn, so that a building's yard belongs to the island it stands on.
+    Solid& s = m.box({-half, -half, 0}, {half * 2, half * 2, height}, colour.mix(Colour::hex(0x8cc25e), 0.7));
     s.ground = true;
 }
 
