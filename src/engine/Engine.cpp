@@ -60,7 +60,8 @@ std::unique_ptr<Engine> Engine::create(Log& log, const Options& options, std::st
     engine->textFocus_ = std::make_unique<TextFocus>();
     engine->textInputMethod_ = std::make_unique<TextInputMethod>();
     engine->director_ = std::make_unique<Director>(log, engine->window_->pixelSize());
-    engine->windowChanged(input::WindowChange::Kind::resized);
+    // The size asked for stands; only a resize by the player is brought back to the portrait shape.
+    engine->sizeChanged();
     return engine;
 }
 
@@ -179,16 +180,20 @@ Size Engine::windowSize() const {
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+void Engine::sizeChanged() {
+    director_->setWindowSize(window_->pixelSize());
+    if (const double scale = window_->pixelSize().width / director_->designSize().width; scale != fonts_->scale()) {
+        fonts_->setScale(scale);
+    }
+    textInputMethod_->setGeometry(director_->designSize(), windowSize());
+}
+
 void Engine::windowChanged(input::WindowChange::Kind kind) {
     using Kind = input::WindowChange::Kind;
     switch (kind) {
     case Kind::resized:
         window_->keepShape();
-        director_->setWindowSize(window_->pixelSize());
-        if (const double scale = window_->pixelSize().width / director_->designSize().width; scale != fonts_->scale()) {
-            fonts_->setScale(scale);
-        }
-        textInputMethod_->setGeometry(director_->designSize(), windowSize());
+        sizeChanged();
         break;
     case Kind::minimised:
         if (!minimised_) audio_->pause();

@@ -110,6 +110,8 @@ private:
     /// In SDL's window coordinates, which its pointer events use; not pixels on a HiDPI display.
     [[nodiscard]] Size windowSize() const;
     void windowChanged(input::WindowChange::Kind kind);
+    /// Fits the design points, the glyphs and the input method to the window's size.
+    void sizeChanged();
     /// Opens the input method for the field being edited, moves it with the field, and closes it after.
     void followTextFocus();
     void render();

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -87,12 +88,18 @@ Node* Pilot::find(std::string_view path) const {
 
 void Pilot::wait(double seconds) {
     const auto frames = std::max<long>(1, std::lround(seconds / FRAME));
-    for (long frame = 0; frame < frames; ++frame) engine_.tick(FRAME);
+    for (long frame = 0; frame < frames; ++frame) tick();
+}
+
+void Pilot::tick() {
+    // Frames take no real time here, so the pictures asked for are decoded before each one, as a phone would have.
+    engine_.textures().finishLoads();
+    engine_.tick(FRAME);
 }
 
 void Pilot::touch(input::Touch::Phase phase, Vec2 point) {
     engine_.feed(input::Touch{phase, 0, point});
-    engine_.tick(FRAME);
+    tick();
 }
 
 void Pilot::tap(Vec2 point) {
@@ -118,13 +125,13 @@ bool Pilot::type(std::string_view text) {
     TextInput* field = engine_.textFocus().target();
     if (!field) return false;
     field->replaceText(text);
-    engine_.tick(FRAME);
+    tick();
     return true;
 }
 
 void Pilot::press(Key key) {
     engine_.feed(input::KeyPress{key});
-    engine_.tick(FRAME);
+    tick();
 }
 
 std::string Pilot::handle(std::string_view line) {

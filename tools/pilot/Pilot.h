@@ -44,6 +44,8 @@ public:
     [[nodiscard]] static std::string pathOf(const Node& node);
 
 private:
+    /// One frame of 1/60 s.
+    void tick();
     void touch(input::Touch::Phase phase, Vec2 point);
 
     Engine& engine_;

@@ -67,12 +67,20 @@ void TextureCache::work() {
         if (stopping_) return;
         Decoded decoded{std::move(toDecode_.front()), {}, {}, {}};
         toDecode_.pop_front();
+        ++decoding_;
         lock.unlock();
         decoded.bytes = read_(decoded.path);
         if (decoded.bytes) decoded.image = decodeImage(*decoded.bytes, decoded.error);
         lock.lock();
         decoded_.push_back(std::move(decoded));
+        --decoding_;
+        settled_.notify_all();
     }
+}
+
+void TextureCache::finishLoads() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return toDecode_.empty() && decoding_ == 0; });
 }
 
 void TextureCache::poll() {

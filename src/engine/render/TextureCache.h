@@ -44,6 +44,10 @@ public:
     /// Called once a frame on the main thread: uploads what the worker has decoded and calls back.
     void poll();
 
+    /// Waits until the worker has decoded all it was asked to, for a caller whose clock does not wait for it: a
+    /// test, or the pilot, whose frames take no real time.
+    void finishLoads();
+
     /// Holds glyphs as well as pictures.
     [[nodiscard]] Atlas& atlas() { return atlas_; }
 
@@ -70,6 +74,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable settled_;
+    int decoding_ = 0;
     std::deque<std::string> toDecode_;
     std::vector<Decoded> decoded_;
     bool stopping_ = false;

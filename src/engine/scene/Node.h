@@ -131,6 +131,9 @@ public:
     void listen(EventBus& bus, Handler handler) {
         keep(bus.subscribe<Event>(std::move(handler), this));
     }
+    /// Keeps a subscription for as long as the node lives; one made with the node as its owner hears only while
+    /// the node is on stage.
+    void keep(Subscription subscription);
 
     /// Whether a point of the scene falls on the content rectangle; never while the node is scaled to nothing.
     [[nodiscard]] bool hits(Vec2 world) const;
@@ -170,7 +173,6 @@ private:
     struct Agenda;
 
     Agenda& agenda();
-    void keep(Subscription subscription);
     void stepActions(double seconds);
 
     void adopt(std::unique_ptr<Node> child, int zOrder);

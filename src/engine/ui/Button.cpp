@@ -38,7 +38,7 @@ void Button::setPictures(std::string normal, std::string pressed, std::string di
 
 void Button::setTitle(std::string title, const FontSpec& font) {
     if (title_) title_->removeFromParent();
-    title_ = &add<Text>(services_.fonts, font, std::move(title));
+    title_ = &add<TextBox>(services_.fonts, font, std::move(title));
     title_->setAnchor({0.5, 0.5});
     titleColor_ = font.color;
     show();

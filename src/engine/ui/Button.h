@@ -2,7 +2,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Press.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextBox.h"
 
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ public:
     void setTitle(std::string title, const FontSpec& font);
     void setTitle(std::string title);
     /// Null until a title is set.
-    [[nodiscard]] Text* title() const { return title_; }
+    [[nodiscard]] TextBox* title() const { return title_; }
 
     void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const { return enabled_; }
@@ -48,7 +48,7 @@ private:
 
     const WidgetServices& services_;
     ImageView& face_;
-    Text* title_ = nullptr;
+    TextBox* title_ = nullptr;
     Color3 titleColor_;
     Press press_;
     std::string normal_;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextBox.h"
 
 #include <cxxabi.h>
 #include <fmt/core.h>
@@ -41,7 +41,7 @@ void LayoutRoot::fitTo(Size size) {
         if (placed.size) {
             const Size size{(*placed.size)[0].of(parent.width), (*placed.size)[1].of(parent.height)};
             // A text's size is that of its letters; what the layout gives is the width it must keep to.
-            if (auto* text = dynamic_cast<Text*>(node)) {
+            if (auto* text = dynamic_cast<TextBox*>(node)) {
                 text->setBoxWidth(size.width);
             } else {
                 node->setContentSize(size);

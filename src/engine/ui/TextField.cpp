@@ -34,9 +34,9 @@ TextField::TextField(TextFocus& focus) : focus_(focus) {
 void TextField::setFont(FontLibrary& fonts, const FontSpec& font) {
     if (label_) label_->removeFromParent();
     if (caret_) caret_->removeFromParent();
-    label_ = &add<Text>(fonts, font);
+    label_ = &add<TextBox>(fonts, font);
     label_->setAnchor({0, 0.5});
-    measure_ = std::make_unique<Text>(fonts, font);
+    measure_ = std::make_unique<TextBox>(fonts, font);
     caret_ = &add<DrawNode>();
     caret_->rect({0, -font.size * 0.6, 2, font.size * 1.2}, font.color);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/DrawNode.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextBox.h"
 #include "engine/ui/TextEdit.h"
 #include "engine/ui/TextFocus.h"
 #include "engine/ui/TextInput.h"
@@ -65,10 +65,10 @@ private:
     void change(Edit edit);
 
     TextFocus& focus_;
-    Text* label_ = nullptr;
+    TextBox* label_ = nullptr;
     DrawNode* caret_ = nullptr;
     /// Measures the text before the caret; it is never drawn.
-    std::unique_ptr<Text> measure_;
+    std::unique_ptr<TextBox> measure_;
     bool blink_ = true;
     TextEdit edit_;
     std::string placeholder_;

@@ -51,7 +51,7 @@ const FontSpec& fontOf(const WidgetSpec& spec) {
 }
 
 std::unique_ptr<Node> text(const WidgetSpec& spec, const WidgetServices& services) {
-    auto made = std::make_unique<Text>(services.fonts, fontOf(spec), spec.text ? textOf(*spec.text, services) : "");
+    auto made = std::make_unique<TextBox>(services.fonts, fontOf(spec), spec.text ? textOf(*spec.text, services) : "");
     made->setAlign(spec.align);
     made->setWrap(spec.wrap);
     return made;

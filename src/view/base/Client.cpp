@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,7 +52,7 @@ Client::Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings
                              httpAddress(settings_.gateway),
                              {.serverTime = [](std::int64_t) {},
                               .apply = [](const Incoming&) {},
-                              .toast = [this](std::string_view text) { toast(text); },
+                              .toast = [this](std::string_view text) { showToast(text); },
                               .linkLost =
                                   [this] {
                                       if (hooks_.linkLost) hooks_.linkLost();
@@ -62,7 +63,10 @@ Client::Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings
                                   }}),
       plugin_(log, engine_->store(), events_, bridge,
               {settings_.platform, settings_.analyticsKey, settings_.socialAppId},
-              [this] { toast(rules_.texts[Text::socialLoginFailed]); }) {
+              [this] { showToast(rules_.texts[Text::socialLoginFailed]); }),
+      stores_({events_, engine_->director().scheduler(), rules_, plugin_, *this,
+               [] { return static_cast<std::int64_t>(std::time(nullptr)); }}),
+      listener_(stores_, events_, *this, log) {
     if (bridge_) nativeDelivery_ = director().scheduler().every(0, [this](double) { bridge_->deliver(); });
 }
 
@@ -71,8 +75,25 @@ Client::~Client() {
     engine_.reset();
 }
 
-void Client::toast(std::string_view text) {
+void Client::showToast(std::string_view text) {
     if (hooks_.toast) hooks_.toast(text);
+}
+
+void Client::enterWorld() {
+    if (hooks_.enterWorld) hooks_.enterWorld();
+}
+
+void Client::playEffect(std::string_view file) {
+    if (hooks_.playEffect) hooks_.playEffect(file);
+}
+
+void Client::popToWorld() {
+    director().popToRoot();
+}
+
+void Client::reconnect() {
+    request_.close();
+    if (hooks_.reconnect) hooks_.reconnect();
 }
 
 Director& Client::director() {

@@ -9,6 +9,10 @@
 #include "engine/base/EventBus.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/WidgetServices.h"
+#include "model/Listener.h"
+#include "model/PushEffects.h"
+#include "model/StoreRequests.h"
+#include "model/Stores.h"
 #include "utils/NativeBridge.h"
 
 #include <memory>
@@ -31,7 +35,7 @@ struct ClientSettings {
 
 /// Everything of one run of the game: the engine, the tables, the link to the servers and the player's state.
 /// Screens get it by reference; nothing of it is global, so two clients can run side by side.
-class Client {
+class Client final : StoreRequests, PushEffects {
 public:
     /// `bridge` is the native side on Android, and may be null elsewhere.
     Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings, NativeBridge* bridge);
@@ -46,8 +50,16 @@ public:
         std::function<void()> linkLost;
         /// The alert of connection attempts that timed out.
         std::function<void()> connectFailed;
+        /// The server asked for a fresh login: the alert that leads to it.
+        std::function<void()> reconnect;
+        std::function<void(std::string_view file)> playEffect;
+        /// The player is logged in: the sea map takes the place of every screen.
+        std::function<void()> enterWorld;
     };
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    void showToast(std::string_view text);
+    void enterWorld();
 
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] Engine& engine() { return *engine_; }
@@ -63,10 +75,17 @@ public:
     [[nodiscard]] EventBus& events() { return events_; }
     [[nodiscard]] Request& request() { return request_; }
     [[nodiscard]] Plugin& plugin() { return plugin_; }
+    /// The player's state, as the server last told it.
+    [[nodiscard]] Stores& stores() { return stores_; }
     [[nodiscard]] NativeBridge* nativeBridge() { return bridge_; }
 
 private:
-    void toast(std::string_view text);
+    void send(const GetWorldPoint& command) override { request_.send(command); }
+    void send(const GetWorldChats& command) override { request_.send(command); }
+    void send(const GetAllianceChats& command) override { request_.send(command); }
+    void playEffect(std::string_view file) override;
+    void popToWorld() override;
+    void reconnect() override;
 
     Log& log_;
     std::unique_ptr<Engine> engine_;
@@ -79,6 +98,8 @@ private:
     EventBus events_;
     Request request_;
     Plugin plugin_;
+    Stores stores_;
+    Listener listener_;
     /// Hands what the native side sent to the main loop, once a frame.
     Subscription nativeDelivery_;
 };

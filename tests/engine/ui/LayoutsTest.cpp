@@ -2,7 +2,7 @@
 
 #include "WidgetStage.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextBox.h"
 #include "engine/ui/TextField.h"
 
 #include <gmock/gmock.h>
@@ -67,7 +67,7 @@ TEST_F(LayoutsTest, AScreenIsFittedToATallWindowWithItsIncludesAndStyles) {
     EXPECT_EQ(field.worldBox(), (Rect{20, 20, 600, 60}));
     EXPECT_EQ(field.placeholder(), "text 13123");
     EXPECT_EQ(field.edit().maxLength(), 20U);
-    const auto& hint = root->widget<Text>("txt_hint");
+    const auto& hint = root->widget<TextBox>("txt_hint");
     EXPECT_EQ(hint.text(), "text 13124");
     EXPECT_EQ(hint.boxWidth(), 600);
 

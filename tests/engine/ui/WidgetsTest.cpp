@@ -86,7 +86,7 @@ TEST_F(Widgets, AButtonTitleShrinksToFitButNotBelowTheLeastSize) {
     wide.setTitle("Upgrade every building of the castle at once");
     director.draw(list);
     EXPECT_LT(wide.title()->fontSize(), BODY.size);
-    EXPECT_GE(wide.title()->fontSize(), Text::LEAST_SIZE);
+    EXPECT_GE(wide.title()->fontSize(), TextBox::LEAST_SIZE);
     wide.setTitle("Buy");
     EXPECT_EQ(wide.title()->fontSize(), BODY.size);
 
@@ -127,7 +127,7 @@ TEST_F(Widgets, ATextFieldKeepsItsCaretInViewAndShowsItOnlyWhileEditing) {
     director.draw(list);
     EXPECT_TRUE(caret().isVisible());
     EXPECT_NEAR(caret().position().x, 300 - TextField::PADDING, 1e-9);
-    const Text& shown = dynamic_cast<const Text&>(*field.children().front());
+    const TextBox& shown = dynamic_cast<const TextBox&>(*field.children().front());
     EXPECT_LT(shown.worldBox().x, 0);
     EXPECT_NEAR(shown.worldBox().right(), 300 - TextField::PADDING, 2);
 

@@ -1,36 +1,36 @@
-#include "engine/ui/Text.h"
+#include "engine/ui/TextBox.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vz {
 
-Text::Text(FontLibrary& fonts, const FontSpec& font, std::string text)
+TextBox::TextBox(FontLibrary& fonts, const FontSpec& font, std::string text)
     : Label(fonts, font.file, font.size, std::move(text)), designedSize_(font.size) {
     setColor(font.color);
     if (font.outline) setOutline(*font.outline, font.outlineWidth);
     fit();
 }
 
-void Text::setText(std::string text) {
+void TextBox::setText(std::string text) {
     Label::setText(std::move(text));
     fit();
 }
 
-void Text::setBoxWidth(double width) {
+void TextBox::setBoxWidth(double width) {
     width = std::max(0.0, width);
     if (width == boxWidth_) return;
     boxWidth_ = width;
     fit();
 }
 
-void Text::setWrap(bool wrap) {
+void TextBox::setWrap(bool wrap) {
     if (wrap == wrap_) return;
     wrap_ = wrap;
     fit();
 }
 
-void Text::fit() {
+void TextBox::fit() {
     setWidth(wrap_ ? boxWidth_ : 0);
     setFontSize(designedSize_);
     // The label would measure itself only when drawn, too late for an anchor in the middle to be placed by it.

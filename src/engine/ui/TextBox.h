@@ -9,11 +9,11 @@ namespace vz {
 
 /// A label that keeps to the width its layout gives it: wrapped onto more lines, or else set smaller to fit on one,
 /// though never below the least size a player reads.
-class Text : public Label {
+class TextBox : public Label {
 public:
     static constexpr double LEAST_SIZE = 18;
 
-    Text(FontLibrary& fonts, const FontSpec& font, std::string text = {});
+    TextBox(FontLibrary& fonts, const FontSpec& font, std::string text = {});
 
     /// Hides the label's own, so that the text is fitted again.
     void setText(std::string text);
