@@ -3,7 +3,7 @@
 #include "app/Click.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layouts.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextBox.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +15,8 @@ Alert::Alert(const Screens& screens, std::string_view layout, std::string_view c
              std::string_view content, Callback onConfirm, Callback onCancel)
     : root_(addChild(screens.layouts.loadLayer(layout))), onConfirm_(std::move(onConfirm)),
       onCancel_(std::move(onCancel)) {
-    root_.widget<Text>("panel/txt_title").setText(std::string(title));
-    root_.widget<Text>("panel/txt_content").setText(std::string(content));
+    root_.widget<TextBox>("panel/txt_title").setText(std::string(title));
+    root_.widget<TextBox>("panel/txt_content").setText(std::string(content));
     auto& confirmButton = root_.widget<Button>(fmt::format("panel/{}", confirmPath));
     auto& cancelButton = root_.widget<Button>("panel/btn_cancel");
     addClickListener1(

@@ -5,7 +5,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextBox.h"
 #include "view/base/SceneBase.h"
 
 #include <gmock/gmock.h>
@@ -101,8 +101,8 @@ TEST_F(AlertTest, ThePriceInGoldStandsOnTheButtonThatPays) {
                                                                    [this] { calls.emplace_back("paid"); }));
         pilot.wait(Pilot::FRAME);
         auto& root = dynamic_cast<LayoutRoot&>(*alert->children().back());
-        EXPECT_EQ(root.widget<Text>("panel/btn_buyUse/txt_price").text(), std::to_string(price));
-        EXPECT_EQ(root.widget<Text>("panel/btn_buyUse/txt_confirm").text(), "Confirm");
+        EXPECT_EQ(root.widget<TextBox>("panel/btn_buyUse/txt_price").text(), std::to_string(price));
+        EXPECT_EQ(root.widget<TextBox>("panel/btn_buyUse/txt_confirm").text(), "Confirm");
         EXPECT_FALSE(root.widget<ImageView>("panel/btn_buyUse/txt_price/img_gold").isVisible());
         EXPECT_TRUE(root.widget<ImageView>("panel/btn_buyUse/img_zuanshi").isVisible());
         ASSERT_TRUE(pilot.tap("panel/btn_buyUse"));
