@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -105,6 +107,29 @@ std::string tagOf(std::string_view content) {
     std::uint32_t hash = 2166136261U;
     for (const char c : content) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
     return fmt::format("{:04x}", (hash >> 16U) ^ (hash & 0xffffU));
+}
+
+Manifest manifestOf(const std::filesystem::path& resFolder) {
+    namespace fs = std::filesystem;
+    Manifest manifest;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(resFolder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        // Build stamps and other hidden files are no part of the game.
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with('.')) {
+            if (entry->is_directory()) entry.disable_recursion_pending();
+            continue;
+        }
+        if (!entry->is_regular_file()) continue;
+        const std::string relative = fs::relative(entry->path(), resFolder).generic_string();
+        if (relative == VERSION_FILE || relative == MANIFEST_FILE) continue;
+        const std::string path = "res/" + relative;
+        std::ifstream file(entry->path(), std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (file && isSafePath(path)) manifest.emplace(path, tagOf(content));
+    }
+    return manifest;
 }
 
 std::string formatManifest(const Manifest& manifest) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,13 @@ using Manifest = std::map<std::string, std::string, std::less<>>;
 /// The tag of a file's content: four lowercase hexadecimal digits of its hash. Equal contents have equal tags; a
 /// change is missed only in one case of 65,536.
 [[nodiscard]] std::string tagOf(std::string_view content);
+
+/// The manifest of the files below a folder of "res/" files: hidden files, and the version file and manifest
+/// themselves, are left out.
+[[nodiscard]] Manifest manifestOf(const std::filesystem::path& resFolder);
+
+inline constexpr std::string_view VERSION_FILE = "version.lua";
+inline constexpr std::string_view MANIFEST_FILE = "project.lua";
 
 /// What `parseManifest` reads, for the manifest that the build writes.
 [[nodiscard]] std::string formatManifest(const Manifest& manifest);

@@ -1,6 +1,7 @@
 #include "Pilot.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -13,8 +14,10 @@
 #include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace vz {
 
@@ -92,8 +95,13 @@ void Pilot::wait(double seconds) {
 }
 
 void Pilot::tick() {
-    // Frames take no real time here, so the pictures asked for are decoded before each one, as a phone would have.
+    // Frames take no real time here, so the pictures asked for are decoded before each one, as a phone would have,
+    // and the servers on the far side of real sockets get a moment to answer.
     engine_.textures().finishLoads();
+    if (engine_.http().pending() > 0)
+        engine_.http().wait(IO_MILLISECONDS);
+    else
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     engine_.tick(FRAME);
 }
 

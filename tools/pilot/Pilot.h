@@ -17,6 +17,8 @@ class Node;
 class Pilot {
 public:
     static constexpr double FRAME = 1.0 / 60;
+    /// The real time that a frame gives a pending download to move on.
+    static constexpr int IO_MILLISECONDS = 2;
 
     /// What only the game knows: where a sea tile stands on screen, and what the native side may call back.
     struct Hooks {
