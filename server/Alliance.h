@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/SocialRecords.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ struct Alliance {
     std::string shortName;
     int flag = 0;
     std::vector<std::int64_t> members;
+    std::vector<ChatMessage> chat; ///< oldest first
 };
 
 } // namespace vz

@@ -18,6 +18,9 @@ enum class Code : int {
     answerTooLong = 13965,
     wrongSpeedUp = 13966,
     notEnoughItems = 13967,
+    noAlliance = 13968,
+    noSuchMail = 13969,
+    rewardClaimed = 13970,
 };
 
 /// Thrown by a rule that a command breaks. Rules check everything before they change anything, so a refused

@@ -6,12 +6,16 @@ namespace vz {
 
 namespace {
 
-void sendSystemMail(GameState& state, Lord& lord, std::string text, std::int64_t age) {
-    lord.mails.push_back({.id = state.newId(),
-                          .type = 4,
-                          .sub_type = 400,
-                          .title = {.text = std::move(text)},
-                          .time = state.now() - age});
+/// A letter in the lord's system folder, with gifts to claim when it brings any.
+void sendSystemMail(GameState& state, Lord& lord, std::string text, std::int64_t age,
+                    std::vector<GoodsReward> gifts = {}) {
+    MailRecord mail{
+        .id = state.newId(), .type = 4, .sub_type = 400, .title = {.text = std::move(text)}, .time = state.now() - age};
+    if (!gifts.empty()) {
+        mail.reward_status = 1;
+        mail.mail = MailDetail{.reward = std::move(gifts)};
+    }
+    lord.mails.push_back(std::move(mail));
 }
 
 /// The main quest's first step and the first four side quests, none of them begun.
@@ -66,7 +70,7 @@ void giveNewcomerStart(GameState& state, Lord& lord) {
         fmt::format("Welcome to the sea, {}! Your citadel stands, your barracks are ready and your stores are "
                     "full. Build, train, and send your first fleet out to the isles.",
                     user.nick),
-        0);
+        0, {{.gold = true, .num = 500}, {.gid = 2003, .num = 2}});
 }
 
 void giveVeteranStart(GameState& state, Lord& lord) {
