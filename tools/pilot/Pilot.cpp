@@ -8,6 +8,10 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TextFocus.h"
 
@@ -50,8 +54,14 @@ Json describe(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) text = label->text();
     if (const auto* label = dynamic_cast<const BitmapLabel*>(&node)) text = label->text();
     if (const auto* field = dynamic_cast<const TextField*>(&node)) text = field->text();
-    if (text) {
-        facts["text"] = *text;
+    std::optional<std::string> picture;
+    if (const auto* image = dynamic_cast<const ImageView*>(&node)) picture = image->picture();
+    if (const auto* button = dynamic_cast<const Button*>(&node)) picture = button->picture();
+    if (picture && !picture->empty()) facts["picture"] = *picture;
+    if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) facts["percent"] = bar->percent();
+    if (const auto* slider = dynamic_cast<const Slider*>(&node)) facts["percent"] = slider->percent();
+    if (text || facts.contains("picture")) {
+        if (text) facts["text"] = *text;
         const Color3 color = node.color();
         facts["color"] = {color.r, color.g, color.b};
     }
