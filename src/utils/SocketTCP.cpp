@@ -52,6 +52,8 @@ void SocketTCP::attempt(double elapsed) {
         if (!network_->socket.is_open()) {
             network_->socket.open(endpoint.protocol(), error);
             if (!error) network_->socket.non_blocking(true, error);
+            // A command goes out at once, not held back until the one before it is acknowledged.
+            if (!error) network_->socket.set_option(asio::ip::tcp::no_delay(true), error);
         }
         // A non-blocking connect called again reports how the first call went: EISCONN once it has succeeded.
         const int result =
