@@ -97,6 +97,8 @@ public:
     [[nodiscard]] AnimationCache& animations() { return *animations_; }
     /// Particle systems, skeletons and frame animations made from their files.
     [[nodiscard]] Effects& effects() { return *effects_; }
+    /// The run's chance for play and effects, seeded by the options.
+    [[nodiscard]] Random& random() { return random_; }
     /// Its glyphs are made at the window's pixels per design point, and made anew when that changes.
     [[nodiscard]] FontLibrary& fonts() { return *fonts_; }
     [[nodiscard]] Director& director() { return *director_; }

@@ -12,6 +12,9 @@
 
 namespace vz {
 
+/// The own castle was seen burning; the fire's end is the world store's fire time.
+struct CityOnFire {};
+
 /// What lies on the sea around the view, by tile, with the player's own castle and cages. An object answers for
 /// every tile of its square; the object layer draws it once, at its anchor.
 ///

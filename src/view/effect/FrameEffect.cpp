@@ -1,0 +1,30 @@
+#include "view/effect/FrameEffect.h"
+
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/effect/Animate.h"
+#include "engine/effect/AnimationCache.h"
+#include "engine/effect/Effects.h"
+#include "engine/render/SpriteFrameCache.h"
+
+#include <fmt/format.h>
+
+namespace vz {
+
+std::unique_ptr<Sprite> FrameEffect::make(Engine& engine) const {
+    auto animation = engine.animations().obtain(key, [&] {
+        if (!engine.spriteFrames().frame(fmt::format(fmt::runtime(frames), first))) {
+            (void)engine.spriteFrames().addSheet(sheet);
+        }
+        std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(count));
+        for (int i = first; i < first + count; ++i) names.push_back(fmt::format(fmt::runtime(frames), i));
+        return engine.effects().sheetAnimation(names, delay);
+    });
+    auto sprite = std::make_unique<Sprite>(animation->frames().empty() ? std::nullopt
+                                                                       : std::optional(animation->frames().front()));
+    sprite->run(forever(animate(animation)));
+    return sprite;
+}
+
+} // namespace vz

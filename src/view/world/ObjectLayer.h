@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "protocol/WorldRecords.h"
+#include "view/world/ObjectPictures.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace vz {
+
+class Client;
+class Stores;
+
+/// Draws what the world object store holds on the sea: castles, cages, resource points, camps, monsters, drifts,
+/// ruins and ports, each plate on a layer above every object, and the throne. It never asks the server for objects;
+/// the map node tells it which tiles to draw anew.
+class ObjectLayer : public Node {
+public:
+    /// One drawn object under the tile id of its anchor. `label` is its plate on the label layer, or null.
+    struct Entry {
+        WorldObject data;
+        Node* node = nullptr;
+        Node* label = nullptr;
+    };
+
+    ObjectLayer(Client& client, Stores& stores);
+    ObjectLayer(const ObjectLayer&) = delete;
+    ObjectLayer& operator=(const ObjectLayer&) = delete;
+    ~ObjectLayer() override;
+
+    /// Draws the object anew, whatever was drawn at its anchor before.
+    void addObject(const WorldObject& object);
+    void removeObjectById(std::int64_t id);
+    void removeObject(int x, int y);
+    /// Draws what the store holds anchored exactly at the tile, or nothing.
+    void updatePoint(int x, int y);
+    /// Draws the window of tiles cx - d ... cx + d by cy - d ... cy + d anew, and drops what lies outside it.
+    void updateObject(int cx, int cy, int d);
+
+    /// The cage anchored at the tile swells, and a sign of more or less food rises from it.
+    void playCageJoint(int x, int y);
+    void playCageDisjoint(int x, int y);
+
+    /// The drawing anchored at the tile id, or null.
+    [[nodiscard]] const Entry* entry(std::int64_t id) const;
+    [[nodiscard]] const std::unordered_map<std::int64_t, Entry>& entries() const { return objects_; }
+
+private:
+    /// What drawing the own castle sets off beyond its picture: the fire's music and time, and its listeners' news.
+    void announceCastle(const WorldObject& castle);
+    void playCageSign(int x, int y, Vec2 from, double rise, const std::string& sign);
+
+    Client& client_;
+    Stores& stores_;
+    std::unordered_map<std::int64_t, Entry> objects_;
+    ObjectPictures pictures_;
+    Node* labelLayer_ = nullptr;
+};
+
+} // namespace vz
