@@ -103,7 +103,7 @@ void IsoPainter::drawSolid(const Solid& solid) {
         const Vec3 normal = outwardNormal(face, inside);
         if (normal.dot(toEye) <= 1e-6) continue;
         path(face.points);
-        canvas_.setSource(light(face.colour, normal));
+        canvas_.setSource(light(face.colour, normal).mix(face.colour, solid.glow));
         // A hairline of the face's own colour closes the seams that antialiasing leaves between faces.
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 0.7);

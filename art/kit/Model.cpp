@@ -154,10 +154,6 @@ void Model::move(Vec3 offset) {
     forEachPoint([&](Vec3& p) { p = p + offset; });
 }
 
-void Model::scale(double factor) {
-    forEachPoint([&](Vec3& p) { p = p * factor; });
-}
-
 void Model::append(const Model& other) {
     solids_.insert(solids_.end(), other.solids_.begin(), other.solids_.end());
 }

@@ -37,6 +37,8 @@ struct Solid {
     /// Lies flat on the ground: drawn before every shadow and casts none.
     bool ground = false;
     bool castsShadow = true;
+    /// How far the faces keep their own colour against the light: cloth and glass glow, stone does not.
+    double glow = 0;
 
     [[nodiscard]] Vec3 centroid() const;
     [[nodiscard]] Vec3 least() const;
@@ -67,7 +69,6 @@ public:
     /// Turns every point about the vertical through `centre`, by degrees counter-clockwise seen from above.
     void turn(double degrees, Vec3 centre = {});
     void move(Vec3 offset);
-    void scale(double factor);
     void append(const Model& other);
     void forEachPoint(const std::function<void(Vec3&)>& change);
 

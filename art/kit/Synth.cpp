@@ -46,10 +46,6 @@ double Synth::random() {
     return static_cast<double>(state_ >> 11) / 9007199254740992.0 * 2 - 1;
 }
 
-Samples Synth::silence(double seconds) {
-    return Samples(count(seconds), 0.0f);
-}
-
 Samples Synth::tone(double seconds, double from, double to, Wave wave) {
     Samples s(count(seconds));
     double phase = 0;

@@ -15,7 +15,6 @@ public:
 
     explicit Synth(std::uint64_t seed) : state_(seed * 2654435761u + 0x9e3779b97f4a7c15u) {}
 
-    [[nodiscard]] static Samples silence(double seconds);
     /// A tone gliding exponentially from one pitch to another.
     [[nodiscard]] static Samples tone(double seconds, double from, double to, Wave wave = Wave::sine);
     /// A bell or a struck bar: a few inharmonic partials that die away, higher ones first.

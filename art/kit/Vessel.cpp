@@ -61,7 +61,8 @@ Model vessel(const Rig& r, double brace) {
         for (int b = 0; b < bands; ++b)
             sail.box({x + 1.6 + std::sin((b + 0.5) / bands * std::numbers::pi) * 2.5, -width / 2,
                       r.freeboard + mast * 0.28 + b * band},
-                     {1.2, width, band}, b % 2 ? r.stripe : r.sail);
+                     {1.2, width, band}, b % 2 ? r.stripe : r.sail)
+                .glow = 0.55;
         sail.box({x - 1, -width * 0.55, r.freeboard + mast * 0.28 + r.sailHeight}, {1.6, width * 1.1, 1.4},
                  wood.darker(0.2));
         sail.turn(brace, {x, 0, 0});
