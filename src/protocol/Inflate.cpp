@@ -12,7 +12,10 @@ std::optional<std::string> inflate(std::string_view stream, std::size_t limit) {
     inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
     inflater.avail_in = static_cast<uInt>(stream.size());
     std::string text;
-    std::array<char, 16384> chunk{};
+    // JSON inflates to several times its stream; a guess saves most of the growing.
+    text.reserve(std::min(limit, stream.size() * 6));
+    // Left uninitialised: each read fills what it reports.
+    std::array<char, 16384> chunk;
     int status = Z_OK;
     while (status == Z_OK) {
         inflater.next_out = reinterpret_cast<Bytef*>(chunk.data());

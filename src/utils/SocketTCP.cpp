@@ -116,7 +116,8 @@ void SocketTCP::poll(double elapsed) {
 
     std::size_t arrived = 0;
     bool closed = false;
-    std::array<char, 16384> chunk{};
+    // Left uninitialised: each read fills what it reports.
+    std::array<char, 16384> chunk;
     for (;;) {
         asio::error_code error;
         const std::size_t count = network_->socket.read_some(asio::buffer(chunk), error);
