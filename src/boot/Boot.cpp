@@ -1,7 +1,10 @@
 #include "boot/Boot.h"
 
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
+#include "view/alert/AlertNormal.h"
+#include "view/base/Popup.h"
 #include "view/loading/SceneLoading.h"
 #include "view/loading/ScenePreload.h"
 
@@ -12,7 +15,29 @@ std::unique_ptr<Client> makeClient(Log& log, const Options& options, NativeBridg
     auto engine = Engine::create(log, engineOptions, error);
     if (!engine) return nullptr;
     engine->showStatistics(isDesktop(options.client.platform));
-    return std::make_unique<Client>(log, std::move(engine), options.client, bridge);
+    auto client = std::make_unique<Client>(log, std::move(engine), options.client, bridge);
+    client->setHooks(screenHooks(*client));
+    return client;
+}
+
+Client::Hooks screenHooks(Client& client) {
+    const auto logInAfresh = [&client] {
+        client.director().popToRoot();
+        client.director().replace(std::make_unique<SceneLoading>(client, false));
+    };
+    const auto alert = [&client](Text title, Text content, Alert::Callback onConfirm, Alert::Callback onCancel) {
+        Layer::addSelf(client.director(),
+                       AlertNormal::create(client.screens(), client.texts()[title], client.texts()[content],
+                                           std::move(onConfirm), std::move(onCancel)));
+    };
+    return {.toast =
+                [&client](std::string_view text) {
+                    Popup(client.director(), client.widgets()).showToast(std::string(text));
+                },
+            .linkLost = [=] { alert(Text::system, Text::linkLost, logInAfresh, logInAfresh); },
+            .connectFailed = [=] { alert(Text::system, Text::connectFailed, [] {}, {}); },
+            .reconnect = [=] { alert(Text::warning, Text::reconnect, logInAfresh, {}); },
+            .playEffect = [&client](std::string_view file) { client.engine().audio().playEffect(file); }};
 }
 
 namespace {

@@ -13,6 +13,10 @@ namespace vz {
 [[nodiscard]] std::unique_ptr<Client> makeClient(Log& log, const Options& options, NativeBridge* bridge,
                                                  std::string& error);
 
+/// What the client shows of its link and its native side: toasts, effects, and the alerts of a lost link, of a
+/// server that cannot be reached, and of a login elsewhere. A lost link and a login elsewhere lead to a fresh login.
+[[nodiscard]] Client::Hooks screenHooks(Client& client);
+
 /// The start sequence: the desktop builds go straight to the login, every other target first updates its files.
 void start(Client& client);
 

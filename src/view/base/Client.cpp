@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "utils/Audio.h"
 
 #include <ctime>
 #include <filesystem>
@@ -67,6 +68,7 @@ Client::Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings
       stores_({events_, engine_->director().scheduler(), rules_, plugin_, *this,
                [] { return static_cast<std::int64_t>(std::time(nullptr)); }}),
       listener_(stores_, events_, *this, log) {
+    applyStoredMutes(engine_->audio(), engine_->store());
     if (bridge_) nativeDelivery_ = director().scheduler().every(0, [this](double) { bridge_->deliver(); });
 }
 

@@ -14,6 +14,7 @@
 #include "model/StoreRequests.h"
 #include "model/Stores.h"
 #include "utils/NativeBridge.h"
+#include "view/base/Screens.h"
 
 #include <memory>
 #include <string>
@@ -71,6 +72,8 @@ public:
     /// Screens, popups and rows from their layout files.
     [[nodiscard]] Layouts& layouts() { return layouts_; }
     [[nodiscard]] const WidgetServices& widgets() const { return widgets_; }
+    /// What the screens' bases, alerts and toasts are made with.
+    [[nodiscard]] Screens screens() { return {director(), layouts_, widgets_, engine_->audio(), platform()}; }
     /// Server messages and the game's own events.
     [[nodiscard]] EventBus& events() { return events_; }
     [[nodiscard]] Request& request() { return request_; }
