@@ -135,8 +135,7 @@ void bakeEffectSounds(Studio& studio) {
         Synth::finish(s);
         studio.sound("sound/effect_" + name + ".mp3", s);
     };
-    put("click", mix({{struck(Synth::bell(0.09, 1650, 2), 0, 14), 0}, {burst(synth, 0.02, 3500, 1, 10), 0}}), 0.1,
-        0.05);
+    put("click", mix({{struck(Synth::bell(0.12, 980, 0.7), 0, 9), 0}, {thud(0.06, 420, 260), 0}}), 0.1, 0.05);
     put("dropFish", splash(synth, 0.5));
     put("moveCage", mix({{thud(0.2, 190, 120), 0}, {burst(synth, 0.15, 700, 1, 7), 0}}));
     put("moveMainLand",

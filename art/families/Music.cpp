@@ -71,7 +71,7 @@ Samples tense() {
     const std::array<Chord, 4> chords{{{{-7, -4, 0}}, {{-11, -7, -4}}, {{-9, -5, -2}}, {{-12, -8, -5}}}};
     Samples music;
     int bar = 0;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 4; ++round)
         for (std::size_t c = 0; c < chords.size(); ++c, ++bar) {
             const double start = bar * 4 * beat;
             const Chord& chord = chords[c];

@@ -181,18 +181,19 @@ void Synth::add(Samples& into, const Samples& sound, double at, double gain) {
 }
 
 void Synth::finish(Samples& s, double peakDb) {
-    float peak = 0;
-    for (float v : s) peak = std::max(peak, std::abs(v));
-    if (peak > 0) {
-        const auto g = static_cast<float>(std::pow(10.0, peakDb / 20) / peak);
-        for (float& v : s) v *= g;
-    }
+    // Fade first, then scale: a struck sound peaks in its first milliseconds, and the fade must not take its level.
     const std::size_t edge = std::min(s.size() / 2, count(0.01));
     for (std::size_t i = 0; i < edge; ++i) {
         const double half = std::sin(std::numbers::pi / 2 * static_cast<double>(i) / static_cast<double>(edge));
         const auto g = static_cast<float>(half * half);
         s[i] *= g;
         s[s.size() - 1 - i] *= g;
+    }
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
+    if (peak > 0) {
+        const auto g = static_cast<float>(std::pow(10.0, peakDb / 20) / peak);
+        for (float& v : s) v *= g;
     }
 }
 

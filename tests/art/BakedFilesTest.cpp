@@ -63,6 +63,10 @@ void checkSound(const NamedFile& named) {
     samples.resize(static_cast<std::size_t>(sf_readf_float(file, samples.data(), info.frames) * info.channels));
     sf_close(file);
     ASSERT_GT(samples.size(), static_cast<std::size_t>(info.samplerate / 20)) << named.file << " is too short";
+    // Music loops under long stretches of play; a short loop is heard going round.
+    if (named.file.starts_with("sound/music_")) {
+        EXPECT_GE(static_cast<double>(samples.size()) / info.samplerate, 30.0) << named.file << " loops too soon";
+    }
     float peak = 0;
     for (float v : samples) peak = std::max(peak, std::abs(v));
     EXPECT_LT(20 * std::log10(peak), -3.0) << named.file << " peaks too high";
