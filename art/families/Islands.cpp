@@ -69,25 +69,37 @@ Canvas otherCastle() {
     return c;
 }
 
-// A ring of cloud round another lord's island: the middle stays clear for the main building.
+// A ring of cloud round another lord's island: the middle stays clear for the main building. The puffs are filled as
+// one shape, so they read as one bank of cloud, lit from above and shaded blue beneath.
 Canvas cloud() {
     constexpr int w = 680, h = 380;
     Canvas c(w, h);
-    Canvas puffs(w, h);
-    Brush b(puffs);
-    const Shore ring{.cx = w / 2.0, .cy = h * 0.54, .halfWidth = 280, .halfHeight = 140, .roundness = 1.8, .seed = 4};
+    Canvas bank(w, h);
+    Brush b(bank);
+    const Shore ring{.cx = w / 2.0,
+                     .cy = h * 0.54,
+                     .halfWidth = 290,
+                     .halfHeight = 150,
+                     .roundness = 1.8,
+                     .wobble = 0.05,
+                     .seed = 4};
     const auto points = ring.points();
-    for (std::size_t i = 0; i < points.size(); i += 6) {
+    for (std::size_t i = 0; i < points.size(); i += 3) {
         const auto [x, y] = points[i];
-        const double r = 36 + static_cast<double>((i * 7) % 23);
-        b.circle(x, y, r)
-            .radial(x - r * 0.3, y - r * 0.4, r * 1.3, Colour::hex(0xffffff, 0.95), Colour::hex(0xd6e4ee, 0.9))
-            .end();
+        const double r = 24 + static_cast<double>((i * 7) % 19);
+        b.circle(x, y + static_cast<double>((i * 5) % 11) - 5, r);
     }
-    Canvas soft = puffs.silhouette(Colour::hex(0x6f8fa8, 0.45));
-    soft.blur(8);
-    c.paint(soft, 0, 10);
-    c.paint(puffs, 0, 0);
+    b.fill(palette::white).end();
+    Canvas shade = bank.silhouette(Colour::hex(0x8fa8c0));
+    shade.blur(6);
+    c.paint(shade, 0, 8);
+    c.paint(bank, 0, 0);
+    Canvas light(w, h);
+    Brush(light).roundRect(0, 0, w, h, 0).vertical(0, Colour{1, 1, 1, 0}, h, Colour::hex(0xc8d8e8, 0.6)).end();
+    cairo_save(c.cr());
+    cairo_set_source_surface(c.cr(), light.surface(), 0, 0);
+    cairo_mask_surface(c.cr(), bank.surface(), 0, 0);
+    cairo_restore(c.cr());
     return c;
 }
 
@@ -129,10 +141,23 @@ Canvas furnished() {
     return c;
 }
 
+// Another lord's castle as the map shows it: the main building at (306, 110) under the ring of cloud at (330, 180).
+Canvas clouded() {
+    Canvas c = otherCastle();
+    const BuildingDesign d = mainBuildingDesign(8);
+    c.paint(build::picture(d.model, 240, d.height, d.half), 306 - 120, c.height() - 110 - d.height);
+    const Canvas ring = cloud();
+    c.paint(ring, 330 - ring.width() * 0.5, c.height() - 180 - ring.height() * 0.54);
+    return c;
+}
+
 } // namespace
 
 void bakeIslands(Studio& studio) {
-    if (studio.makingContact()) studio.preview("castle with its buildings", furnished());
+    if (studio.makingContact()) {
+        studio.preview("castle with its buildings", furnished());
+        studio.preview("another lord's castle", clouded());
+    }
     studio.picture("world/castle.png", ownCastle());
     studio.picture("world/castle_other.png", otherCastle());
     studio.picture("world/castle_cloud.png", cloud());
