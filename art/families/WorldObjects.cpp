@@ -49,18 +49,31 @@ Canvas throne() {
 Canvas ruins() {
     Canvas c(640, 360);
     const Shore shore{.cx = 320, .cy = 220, .halfWidth = 300, .halfHeight = 130, .roundness = 1.4, .seed = 31};
-    terrain::island(c, shore, 12, false);
+    terrain::island(c, shore, 12);
+    terrain::meadow(c, shore, 12, 31);
     Model m;
-    const Colour old = stone.darker(0.18);
-    // Broken walls of uneven height, a fallen tower and scattered blocks.
-    const double heights[] = {26, 12, 20, 8, 30, 14};
-    for (int i = 0; i < 6; ++i) m.box({-80 + i * 28.0, -70, 0}, {26, 10, heights[i]}, old);
-    for (int i = 0; i < 4; ++i) m.box({-80, -60 + i * 32.0, 0}, {10, 30, heights[(i + 2) % 6]}, old);
-    build::tower(m, {70, -60, 0}, 18, 34, old, {}, 0);
-    m.box({60, 10, 0}, {40, 12, 10}, old.darker(0.1));
+    const Colour old = stone.darker(0.16), moss = Colour::hex(0x7a9a5a);
+    // What is left of a castle: towers broken at uneven heights, gapped walls, a roofless keep and rubble.
+    const double towers[] = {40, 22, 30, 14};
+    int t = 0;
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+            build::tower(m, {sx * 80, sy * 70, 0}, 13, towers[t], old, {}, 0);
+            m.prism({sx * 80, sy * 70, towers[t]}, 13.5, 2, 10, moss, 12);
+            ++t;
+        }
+    const double walls[] = {20, 0, 12, 26, 0, 16, 8};
     for (int i = 0; i < 7; ++i)
-        terrain::rock(m, {-40 + (i * 37) % 110 - 20.0, -20 + (i * 23) % 80 + 0.0, 0}, 5 + i % 3 * 2, i * 40);
-    terrain::pine(m, {-60, 60, 0}, 40);
+        if (walls[i] > 0) m.box({-70 + i * 20.0, -74, 0}, {18, 8, walls[i]}, old);
+    for (int i = 0; i < 5; ++i)
+        if (i != 2) m.box({-84, -56 + i * 24.0, 0}, {8, 22, 10.0 + (i * 7) % 14}, old);
+    m.box({-26, -22, 0}, {52, 44, 34}, old.lighter(0.05));
+    m.box({-26, -22, 34}, {20, 44, 10}, old.lighter(0.05));
+    m.box({-22, -18, 0.5}, {44, 36, 2}, Colour::hex(0x5a4a3a));
+    for (int i = 0; i < 12; ++i)
+        terrain::rock(m, {-60 + (i * 37) % 150 + 0.0, -50 + (i * 53) % 120 + 0.0, 0}, 3 + i % 4 * 1.5, i * 40);
+    terrain::pine(m, {-110, 40, 0}, 40);
+    terrain::broadleaf(m, {100, -20, 0}, 34);
     onIsland(c, m, 320, 220, 12);
     return c;
 }
