@@ -110,6 +110,7 @@ enum class Text : int {
     marchTotal = 13278,
     voyageFee = 13286,
     energySpent = 13288,
+    leaveGame = 13289,
     marchGoingTo = 13297,
     marchBackFrom = 13298,
     merchantBound = 13299,

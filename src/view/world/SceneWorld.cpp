@@ -1,0 +1,87 @@
+#include "view/world/SceneWorld.h"
+
+#include "app/Click.h"
+#include "app/Received.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
+#include "model/Stores.h"
+#include "protocol/WorldMessages.h"
+#include "view/alert/AlertNormal.h"
+#include "view/base/Client.h"
+#include "view/base/Layer.h"
+#include "view/world/Indicator.h"
+#include "view/world/World.h"
+
+namespace vz {
+namespace {
+
+constexpr int Z_MAP = 0;
+constexpr int Z_INDICATOR = 3;
+
+Screens screensOf(Client& client) {
+    return {client.director(), client.layouts(), client.widgets(), client.engine().audio(), client.platform()};
+}
+
+} // namespace
+
+SceneWorld::SceneWorld(Client& client, Stores& stores)
+    : SceneBase(client.platform()), client_(client), stores_(stores), screens_(screensOf(client)),
+      view_(addChild(std::make_unique<ScrollView>(), Z_MAP)),
+      world_(view_.container().add<World>(client.engine().textures(), client.director().designSize(),
+                                          stores.world().getCoordinate())),
+      camera_(view_, world_,
+              {.moved = {},
+               .fetch =
+                   [this](world::Tile tile) {
+                       client_.request().send(GetWorldObjects{tile.x, tile.y});
+                   }}),
+      indicator_(addChild(std::make_unique<Indicator>(client.engine().textures(), client.engine().fonts(),
+                                                      client.director().designSize(), stores.world().getCoordinate()),
+                          Z_INDICATOR)) {
+    client.engine().audio().playMusic("sound/music_world.mp3");
+
+    const Size window = client.director().designSize();
+    setContentSize(window);
+    view_.setContentSize(window);
+    view_.setDirection(Direction::both);
+    view_.setBounce(false);
+    view_.setInnerSize(world_.contentSize());
+    view_.setZoomLimits(world::MIN_SCALE, world::MAX_SCALE);
+    view_.setZoom(world::DEFAULT_SCALE);
+
+    const world::Tile home = stores.world().getCoordinate();
+    camera_.jumpTo(home.x, home.y);
+    camera_.setIndicator(&indicator_);
+    addClickListener1(
+        indicator_,
+        [this] {
+            const world::Tile castle = stores_.world().getCoordinate();
+            camera_.jumpTo(castle.x, castle.y);
+        },
+        client.engine().audio());
+
+    stores.world().init();
+    keep(listenTo<GetWorldObjects>(
+        client.events(),
+        [this](const GetWorldObjects::Answer& answer) {
+            stores_.world().addObjects(answer.x, answer.y, answer.range, answer.objects);
+            camera_.heard();
+        },
+        this));
+    camera_.checkUpdate(home.x, home.y);
+}
+
+SceneWorld::~SceneWorld() = default;
+
+void SceneWorld::onEnter() {
+    // An answer that came while another screen covered the map was not heard: the sea would stay empty.
+    camera_.askAgainIfMissed();
+}
+
+void SceneWorld::onKeyBack() {
+    Layer::addSelf(client_.director(), AlertNormal::create(screens_, "", client_.texts()[Text::leaveGame],
+                                                           [this] { client_.engine().quit(); }));
+}
+
+} // namespace vz

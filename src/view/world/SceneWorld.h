@@ -1,0 +1,50 @@
+#pragma once
+
+#include "config/WorldUtil.h"
+#include "view/base/SceneBase.h"
+#include "view/base/Screens.h"
+#include "view/world/Camera.h"
+
+#include <memory>
+
+namespace vz {
+
+class Client;
+class Indicator;
+class ScrollView;
+class Stores;
+class World;
+
+/// The root screen after login: the sea round the own castle, seen through a camera that drags and zooms. It keeps
+/// the operations that other screens and the stores call, and hands the work to the map node and the camera.
+class SceneWorld : public SceneBase {
+public:
+    SceneWorld(Client& client, Stores& stores);
+    ~SceneWorld() override;
+
+    void jumpTo(double x, double y) { camera_.jumpTo(x, y); }
+    void scrollTo(double x, double y, double seconds) { camera_.scrollTo(x, y, seconds); }
+    void jumpToCenter(Vec2 point) { camera_.jumpToCenter(point); }
+    void checkUpdate(int x, int y) { camera_.checkUpdate(x, y); }
+
+    [[nodiscard]] World& world() { return world_; }
+    [[nodiscard]] ScrollView& scrollView() { return view_; }
+    [[nodiscard]] Indicator& indicator() { return indicator_; }
+
+    /// The quit question.
+    void onKeyBack() override;
+
+protected:
+    void onEnter() override;
+
+private:
+    Client& client_;
+    Stores& stores_;
+    Screens screens_;
+    ScrollView& view_;
+    World& world_;
+    Camera camera_;
+    Indicator& indicator_;
+};
+
+} // namespace vz
