@@ -7,6 +7,7 @@
 #include "view/base/Popup.h"
 #include "view/loading/SceneLoading.h"
 #include "view/loading/ScenePreload.h"
+#include "view/world/SceneWorld.h"
 
 namespace vz {
 
@@ -51,6 +52,7 @@ void startGame(Client& client) {
 } // namespace
 
 void start(Client& client) {
+    client.setHooks({.enterWorld = [&client] { client.director().replace(std::make_unique<SceneWorld>(client)); }});
     if (isDesktop(client.platform())) return startGame(client);
     client.director().replace(std::make_unique<ScenePreload>(client, [&client] { startGame(client); }));
 }

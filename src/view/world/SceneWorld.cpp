@@ -5,7 +5,6 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
-#include "model/Stores.h"
 #include "protocol/WorldMessages.h"
 #include "view/alert/AlertNormal.h"
 #include "view/base/Client.h"
@@ -25,20 +24,21 @@ Screens screensOf(Client& client) {
 
 } // namespace
 
-SceneWorld::SceneWorld(Client& client, Stores& stores)
-    : SceneBase(client.platform()), client_(client), stores_(stores), screens_(screensOf(client)),
+SceneWorld::SceneWorld(Client& client)
+    : SceneBase(client.platform()), client_(client), screens_(screensOf(client)),
       view_(addChild(std::make_unique<ScrollView>(), Z_MAP)),
       world_(view_.container().add<World>(client.engine().textures(), client.director().designSize(),
-                                          stores.world().getCoordinate())),
+                                          client.stores().world().getCoordinate())),
       camera_(view_, world_,
               {.moved = {},
                .fetch =
                    [this](world::Tile tile) {
                        client_.request().send(GetWorldObjects{tile.x, tile.y});
                    }}),
-      indicator_(addChild(std::make_unique<Indicator>(client.engine().textures(), client.engine().fonts(),
-                                                      client.director().designSize(), stores.world().getCoordinate()),
-                          Z_INDICATOR)) {
+      indicator_(
+          addChild(std::make_unique<Indicator>(client.engine().textures(), client.engine().fonts(),
+                                               client.director().designSize(), client.stores().world().getCoordinate()),
+                   Z_INDICATOR)) {
     client.engine().audio().playMusic("sound/music_world.mp3");
 
     const Size window = client.director().designSize();
@@ -50,22 +50,22 @@ SceneWorld::SceneWorld(Client& client, Stores& stores)
     view_.setZoomLimits(world::MIN_SCALE, world::MAX_SCALE);
     view_.setZoom(world::DEFAULT_SCALE);
 
-    const world::Tile home = stores.world().getCoordinate();
+    const world::Tile home = client.stores().world().getCoordinate();
     camera_.jumpTo(home.x, home.y);
     camera_.setIndicator(&indicator_);
     addClickListener1(
         indicator_,
         [this] {
-            const world::Tile castle = stores_.world().getCoordinate();
+            const world::Tile castle = client_.stores().world().getCoordinate();
             camera_.jumpTo(castle.x, castle.y);
         },
         client.engine().audio());
 
-    stores.world().init();
+    client.stores().world().init();
     keep(listenTo<GetWorldObjects>(
         client.events(),
         [this](const GetWorldObjects::Answer& answer) {
-            stores_.world().addObjects(answer.x, answer.y, answer.range, answer.objects);
+            client_.stores().world().addObjects(answer.x, answer.y, answer.range, answer.objects);
             camera_.heard();
         },
         this));

@@ -12,14 +12,13 @@ namespace vz {
 class Client;
 class Indicator;
 class ScrollView;
-class Stores;
 class World;
 
 /// The root screen after login: the sea round the own castle, seen through a camera that drags and zooms. It keeps
 /// the operations that other screens and the stores call, and hands the work to the map node and the camera.
 class SceneWorld : public SceneBase {
 public:
-    SceneWorld(Client& client, Stores& stores);
+    explicit SceneWorld(Client& client);
     ~SceneWorld() override;
 
     void jumpTo(double x, double y) { camera_.jumpTo(x, y); }
@@ -39,7 +38,6 @@ protected:
 
 private:
     Client& client_;
-    Stores& stores_;
     Screens screens_;
     ScrollView& view_;
     World& world_;

@@ -1,7 +1,5 @@
 #include "view/world/SceneWorld.h"
 #include "engine/ui/ScrollView.h"
-#include "model/StoreRequests.h"
-#include "model/Stores.h"
 #include "view/ScreenStage.h"
 #include "view/base/Client.h"
 #include "view/world/GroundLayer.h"
@@ -11,20 +9,13 @@
 namespace vz::test {
 namespace {
 
-class NoRequests final : public StoreRequests {
-public:
-    void send(const GetWorldPoint&) override {}
-    void send(const GetWorldChats&) override {}
-    void send(const GetAllianceChats&) override {}
-};
-
 /// The world scene of a whole client, with the own castle at (400, 300), on a window of a tall phone.
 struct SceneWorldTest : testing::Test {
     static constexpr Size WINDOW{640, 1136};
 
     SceneWorldTest() {
-        stores.world().setCastle(WorldObject{.x = 400, .y = 300});
-        scene = &client.director().replace(std::make_unique<SceneWorld>(client, stores));
+        client.stores().world().setCastle(WorldObject{.x = 400, .y = 300});
+        scene = &client.director().replace(std::make_unique<SceneWorld>(client));
         pilot.wait(Pilot::FRAME);
     }
     void TearDown() override { EXPECT_EQ(log.errors().size(), 0u) << testing::PrintToString(log.errors()); }
@@ -32,9 +23,6 @@ struct SceneWorldTest : testing::Test {
     ScratchFolder folder;
     Log log;
     Client client{log, ScreenStage::start(log, folder, WINDOW), {}, nullptr};
-    NoRequests requests;
-    Stores stores{{client.events(), client.director().scheduler(), client.rules(), client.plugin(), requests,
-                   [] { return std::int64_t{1'700'000'000}; }}};
     Pilot pilot{client.engine(), {}};
     SceneWorld* scene = nullptr;
 };
