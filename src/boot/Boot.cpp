@@ -38,7 +38,8 @@ Client::Hooks screenHooks(Client& client) {
             .linkLost = [=] { alert(Text::system, Text::linkLost, logInAfresh, logInAfresh); },
             .connectFailed = [=] { alert(Text::system, Text::connectFailed, [] {}, {}); },
             .reconnect = [=] { alert(Text::warning, Text::reconnect, logInAfresh, {}); },
-            .playEffect = [&client](std::string_view file) { client.engine().audio().playEffect(file); }};
+            .playEffect = [&client](std::string_view file) { client.engine().audio().playEffect(file); },
+            .enterWorld = [&client] { client.director().replace(std::make_unique<SceneWorld>(client)); }};
 }
 
 namespace {
@@ -52,7 +53,6 @@ void startGame(Client& client) {
 } // namespace
 
 void start(Client& client) {
-    client.setHooks({.enterWorld = [&client] { client.director().replace(std::make_unique<SceneWorld>(client)); }});
     if (isDesktop(client.platform())) return startGame(client);
     client.director().replace(std::make_unique<ScenePreload>(client, [&client] { startGame(client); }));
 }
