@@ -52,7 +52,10 @@ std::string Game::connect(LinkId link, const Incoming& command, std::vector<Deli
         return encodeError(ConnectLink::method, static_cast<int>(Code::badRequest), now);
     const Lord* lord = state_.findLord(connect->_uid);
     if (lord && lord->npc) return encodeError(ConnectLink::method, static_cast<int>(Code::badRequest), now);
-    if (!lord) settlement_.foundPlayer(connect->_uid);
+    if (!lord) {
+        settlement_.foundPlayer(connect->_uid);
+        dropUnheardPushes();
+    }
 
     // A lord is played on one link: the one that held him before is told to log in again.
     if (const auto held = linkOfLord_.find(connect->_uid); held != linkOfLord_.end() && held->second != link) {
@@ -84,8 +87,11 @@ std::vector<Game::Delivery> Game::advance() {
 }
 
 std::string Game::gateway(std::string_view method, std::string_view data) {
-    // What a call pushes to players goes out with the clock's next step, on the links' own thread.
-    return gateway_.reply(method, data, log_);
+    // What a call pushes to players goes out with the clock's next step, on the links' own thread; what it
+    // pushes to lords without a link is for nobody.
+    std::string reply = gateway_.reply(method, data, log_);
+    dropUnheardPushes();
+    return reply;
 }
 
 void Game::deliver(LinkId link, std::string_view method, const std::string& text, std::vector<Delivery>& deliveries) {
@@ -95,6 +101,10 @@ void Game::deliver(LinkId link, std::string_view method, const std::string& text
         payload = deflate(encodeError(method, static_cast<int>(Code::answerTooLong), state_.now()));
     }
     deliveries.push_back({link, std::move(payload)});
+}
+
+void Game::dropUnheardPushes() {
+    std::erase_if(state_.pushes, [this](const GameState::Push& push) { return !linkOfLord_.contains(push.uid); });
 }
 
 void Game::deliverPushes(std::vector<Delivery>& deliveries) {

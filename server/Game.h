@@ -51,6 +51,7 @@ private:
     [[nodiscard]] std::string connect(LinkId link, const Incoming& command, std::vector<Delivery>& deliveries);
     void deliver(LinkId link, std::string_view method, const std::string& text, std::vector<Delivery>& deliveries);
     void deliverPushes(std::vector<Delivery>& deliveries);
+    void dropUnheardPushes();
 
     Log& log_;
     GameState state_;

@@ -6,6 +6,7 @@
 #include "protocol/SocialRecords.h"
 #include "protocol/Wire.h"
 #include "server/Alliance.h"
+#include "server/Fleet.h"
 #include "server/Lord.h"
 #include "server/Sea.h"
 #include "server/ServerOptions.h"
@@ -36,6 +37,8 @@ struct GameState {
     std::map<std::int64_t, Lord> lords;
     std::map<std::int64_t, Alliance> alliances;
     std::map<std::int64_t, MarchRecord> marches;
+    /// What each march carries, by its id.
+    std::map<std::int64_t, Fleet> fleets;
     /// The merchant ships at sea, by the id of their voyage.
     std::map<std::string, MerchantMarch> merchantMarches;
     std::vector<ChatMessage> worldChat; ///< oldest first

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace vz {
@@ -35,6 +36,8 @@ struct Lord {
     std::vector<MailRecord> mails; ///< oldest first
     std::vector<SavedPoint> savedPoints;
     TaskSlots tasks;
+    /// The monster levels that he has beaten once, for the first-kill rewards.
+    std::set<int> monsterKills;
     /// A lord of the sea whom no player holds.
     bool npc = false;
 };

@@ -1,22 +1,15 @@
 #include "protocol/MarchMessages.h"
 #include "server/Areas.h"
+#include "server/Fleets.h"
 
 namespace vz {
 
 namespace {
 
-/// How long a gathering fleet of the sea's own lords works at its point before it turns home.
-constexpr std::int64_t GATHER_SECONDS = 1800;
-
-void turn(GameState& state, MarchRecord& march, int action, std::int64_t seconds) {
-    march.action = action;
-    march.begin_time = march.end_time;
-    march.end_time = march.begin_time + state.duration(seconds);
-    state.pushToPlayers(MarchUpdated{march});
-}
-
-std::int64_t voyageSeconds(const MarchRecord& march) {
-    return world::getMarchTime(world::getDistance(march.from_x, march.from_y, march.to_x, march.to_y, march.size), 8);
+std::vector<ArmyEntry> listOf(const Counts& troops) {
+    std::vector<ArmyEntry> entries;
+    for (const auto& [aid, num] : troops) entries.push_back({aid, num});
+    return entries;
 }
 
 } // namespace
@@ -34,20 +27,35 @@ void addMarchArea(Router& router, GameState& state) {
         for (const auto& [id, voyage] : state.merchantMarches) answer.merchant_marches.push_back(voyage);
         return answer;
     });
+    router.on<GoMarch>([&state](Lord& lord, const GoMarch& go) {
+        if (go.type == world::MARCH_TYPE_ATTACK_MONSTER) throw Refusal(Code::badRequest);
+        (void)Fleets(state).launch(lord, go.type, {go.x, go.y}, go.army);
+        return GoMarch::Answer{};
+    });
+    router.on<AttackMonster>([&state](Lord& lord, const AttackMonster& attack) {
+        (void)Fleets(state).launch(lord, world::MARCH_TYPE_ATTACK_MONSTER, {attack.x, attack.y}, attack.army);
+        return AttackMonster::Answer{lord.user.energy, lord.user.energy_time};
+    });
+    router.on<GatherBack>([&state](Lord& lord, const GatherBack& back) {
+        Fleets(state).recall(lord, back.id);
+        return GatherBack::Answer{};
+    });
+    router.on<CampBack>([&state](Lord& lord, const CampBack& back) {
+        const WorldObject* camp = state.sea.at(back.x, back.y);
+        if (!camp || camp->oid != world::OBJECT_CAMP) throw Refusal(Code::noTarget);
+        Fleets(state).recall(lord, camp->mid);
+        return CampBack::Answer{};
+    });
+    router.on<GetMarchArmy>([&state](Lord&, const GetMarchArmy& ask) {
+        return GetMarchArmy::Answer{listOf(Fleets(state).troopsOf(ask.id))};
+    });
+    router.on<GetResourceArmy>([&state](Lord&, const GetResourceArmy& ask) {
+        return GetResourceArmy::Answer{listOf(Fleets(state).troopsOf(ask.id))};
+    });
 }
 
 void advanceMarches(GameState& state) {
-    const std::int64_t now = state.now();
-    for (auto& [id, march] : state.marches) {
-        const Lord* owner = state.findLord(march.uid);
-        if (!owner || !owner->npc || march.end_time > now) continue;
-        // The sea's own lords gather for ever: out, at work, home, and out again.
-        switch (march.action) {
-        case world::MARCH_ACTION_GO: turn(state, march, world::MARCH_ACTION_WORK, GATHER_SECONDS); break;
-        case world::MARCH_ACTION_WORK: turn(state, march, world::MARCH_ACTION_BACK, voyageSeconds(march)); break;
-        default: turn(state, march, world::MARCH_ACTION_GO, voyageSeconds(march)); break;
-        }
-    }
+    Fleets(state).advance();
 }
 
 } // namespace vz

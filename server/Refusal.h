@@ -8,6 +8,7 @@ namespace vz {
 /// The codes with which the server refuses a command. Each but `unknownMethod` is a text id of the text table.
 enum class Code : int {
     unknownMethod = 1002,
+    castleProtected = 13293,
     notEnoughEnergy = 13577,
     requirementsUnmet = 13225,
     badRequest = 13960,
@@ -21,6 +22,7 @@ enum class Code : int {
     noAlliance = 13968,
     noSuchMail = 13969,
     rewardClaimed = 13970,
+    noTarget = 13971,
 };
 
 /// Thrown by a rule that a command breaks. Rules check everything before they change anything, so a refused

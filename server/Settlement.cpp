@@ -1,6 +1,8 @@
 #include "server/Settlement.h"
 
+#include "server/Fleets.h"
 #include "server/Growth.h"
+#include "server/Refusal.h"
 #include "server/StartKit.h"
 
 #include <array>
@@ -231,21 +233,18 @@ void Settlement::settleVeteran(Lord& lord) {
     if (WorldObject* castle = state_.sea.at(lord.castle.x, lord.castle.y)) castle->aid = aid;
 }
 
-void Settlement::sendFleet(const Lord& lord, const WorldObject& target) {
-    const std::int64_t now = state_.now();
-    const double distance = world::getDistance(lord.castle.x, lord.castle.y, target.x, target.y, target.size);
-    const MarchRecord march{.id = state_.newId(),
-                            .uid = lord.user.uid,
-                            .type = world::MARCH_TYPE_GATHER,
-                            .action = world::MARCH_ACTION_GO,
-                            .from_x = lord.castle.x,
-                            .from_y = lord.castle.y,
-                            .to_x = target.x,
-                            .to_y = target.y,
-                            .size = target.size,
-                            .begin_time = now,
-                            .end_time = now + state_.duration(world::getMarchTime(distance, 8))};
-    state_.marches.emplace(march.id, march);
+void Settlement::sendFleet(Lord& lord, const WorldObject& target) {
+    // Half of his first troops, as many as one march may carry.
+    const BuildingRow* main = state_.rules.buildings.find(1);
+    const std::int64_t limit = main ? main->paraAt(lord.user.castleLevel).value_or(0) : 0;
+    if (lord.army.empty() || limit <= 0) return;
+    const auto& [aid, num] = *lord.army.begin();
+    try {
+        (void)Fleets(state_).launch(lord, world::MARCH_TYPE_GATHER, {target.x, target.y},
+                                    {{aid, std::clamp<std::int64_t>(num / 2, 1, limit)}});
+    } catch (const Refusal&) {
+        // Another fleet reached the point first; he stays at home.
+    }
 }
 
 std::string Settlement::lordName() {

@@ -28,7 +28,7 @@ private:
     void addNeighbour(world::Tile centre);
     void settleVeteran(Lord& lord);
     void placeNear(world::Tile centre, WorldObject object);
-    void sendFleet(const Lord& lord, const WorldObject& target);
+    void sendFleet(Lord& lord, const WorldObject& target);
     [[nodiscard]] std::string lordName();
 
     GameState& state_;

@@ -58,7 +58,7 @@ TEST_F(Building, GoldPaysWhatIsLackingOrTheWholeWait) {
     EXPECT_EQ(now["building"]["lv"], 3);
     EXPECT_EQ(now["lv"], 2);
     EXPECT_EQ(now["exp"], 290 + 423 - 235 - 300);
-    const Json levelUp = client_.receive();
+    const Json levelUp = client_.await("User.levelup");
     EXPECT_EQ(levelUp["_method"], "User.levelup");
     EXPECT_EQ(levelUp["user"], (Json{{"lv", 2}, {"exp", 178}}));
     EXPECT_EQ(client_.ask("User.login")["castle"]["lv"], 3) << "the castle on the sea grows with the citadel";

@@ -16,9 +16,7 @@ TEST(Chat, ALineSaidIsAnsweredToItsSpeakerAndPushedToEveryOtherPlayer) {
     EXPECT_EQ(line["uid"], uid);
     EXPECT_EQ(line["time"], server.now());
     EXPECT_EQ(Json::parse(line["content"].get<std::string>()), Json::parse(content));
-    Json heard = listener.receive();
-    heard.erase("_systemTime");
-    EXPECT_EQ(heard, line);
+    EXPECT_EQ(listener.await("Chat.sendToWorld"), line);
     EXPECT_EQ(listener.ask("Chat.getWorldChats")["chats"].back(),
               (Json{{"uid", uid}, {"time", server.now()}, {"content", line["content"]}}));
     EXPECT_EQ(listener.ask("Chat.getWorldLastChat")["chat"]["uid"], uid);

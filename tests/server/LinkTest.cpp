@@ -50,8 +50,7 @@ TEST(Link, GarbageOrACommandBeforeConnectEndsThatLinkAlone) {
     EXPECT_EQ(early.receive(), nullptr);
 
     steady.send("ping");
-    const Json pong = steady.receive();
-    EXPECT_EQ(pong, (Json{{"_method", "pong"}, {"_systemTime", server.now()}}));
+    EXPECT_EQ(steady.await("pong"), (Json{{"_method", "pong"}}));
 }
 
 TEST(Link, ASecondLoginOfALordTellsTheFirstToReconnect) {

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <thread>
 
@@ -87,8 +88,6 @@ class GameClient {
 public:
     explicit GameClient(int port) : socket_(io_) {
         socket_.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
-        const timeval wait{5, 0};
-        setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     }
 
     void sendText(std::string_view text) {
@@ -102,8 +101,10 @@ public:
         sendText(fields.dump());
     }
 
-    /// The next message, or null when the link closed.
+    /// The next message, or null when the link closed or nothing came for a few seconds.
     [[nodiscard]] Json receive() {
+        pollfd ready{.fd = socket_.native_handle(), .events = POLLIN};
+        if (::poll(&ready, 1, 5000) != 1) return nullptr;
         std::array<unsigned char, 2> length{};
         asio::error_code error;
         asio::read(socket_, asio::buffer(length), error);
@@ -116,12 +117,21 @@ public:
         return Json::parse(*text);
     }
 
-    /// Sends a command and gives its answer without the clock.
+    /// The next message of a method, without the clock, passing over the pushes of others that come between:
+    /// the sea's fleets move whenever they like.
+    [[nodiscard]] Json await(std::string_view method) {
+        for (Json message = receive(); message.is_object(); message = receive()) {
+            if (message["_method"] != method) continue;
+            message.erase("_systemTime");
+            return message;
+        }
+        return nullptr;
+    }
+
+    /// Sends a command and gives its answer.
     [[nodiscard]] Json ask(std::string_view method, Json fields = Json::object()) {
         send(method, std::move(fields));
-        Json answer = receive();
-        if (answer.is_object()) answer.erase("_systemTime");
-        return answer;
+        return await(method);
     }
 
     /// Connects as the lord and asks for the whole player state.

@@ -55,15 +55,18 @@ TEST(World, FleetsOfTheSeasLordsSailOnTheClockAndEveryPlayerHears) {
     const Json& first =
         *std::ranges::min_element(marches, {}, [](const Json& m) { return m["end_time"].get<std::int64_t>(); });
     EXPECT_EQ(first["action"], 1);
+    EXPECT_EQ(first["type"], 10);
 
     server.advance(first["end_time"].get<std::int64_t>() - server.now());
-    const Json update = client.receive();
-    ASSERT_EQ(update["_method"], "March.updated");
+    const Json update = client.await("March.updated");
     const Json& march = update["march"];
     EXPECT_EQ(march["id"], first["id"]);
     EXPECT_EQ(march["action"], 2) << "at work at the point";
     EXPECT_EQ(march["begin_time"], first["end_time"]);
-    EXPECT_EQ(march["end_time"], first["end_time"].get<std::int64_t>() + 1800 / 10);
+    const Json point = client.await("World.updated");
+    EXPECT_EQ(point["x"], first["to_x"]);
+    EXPECT_EQ(point["object"]["uid"], first["uid"]);
+    EXPECT_EQ(point["object"]["mid"], first["id"]) << "the point is worked by that fleet";
 }
 
 } // namespace

@@ -1,0 +1,450 @@
+#include "server/Fleets.h"
+
+#include "protocol/MailMessages.h"
+#include "protocol/MarchMessages.h"
+#include "protocol/ProfileMessages.h"
+#include "protocol/WorldMessages.h"
+#include "server/Growth.h"
+#include "server/Refusal.h"
+
+#include <cmath>
+
+namespace vz {
+
+namespace {
+
+/// A monster attack costs this much energy.
+constexpr int MONSTER_ENERGY = 5;
+/// Units that a fleet gathers a second at a point of level 1; each level adds one.
+constexpr std::int64_t GATHER_RATE = 2;
+/// How long a camp stays before its fleet sails home by itself, and how long a castle burns after a defeat.
+constexpr std::int64_t CAMP_SECONDS = 8 * 3600;
+constexpr std::int64_t FIRE_SECONDS = 1800;
+/// The share of each resource that a won castle attack may carry off.
+constexpr std::int64_t LOOT_PERCENT = 10;
+/// How far from his castle a lord of the sea looks for a point to gather at.
+constexpr int NPC_REACH = 16;
+
+constexpr int FOLDER_WAR = 3;
+constexpr int FOLDER_GATHER = 5;
+constexpr int FOLDER_MONSTER = 6;
+
+double speedOf(const Rules& rules, const Counts& troops) {
+    double weighted = 0;
+    double count = 0;
+    for (const auto& [aid, num] : troops) {
+        if (const TroopRow* troop = rules.troops.find(aid)) {
+            weighted += troop->speed * static_cast<double>(num);
+            count += static_cast<double>(num);
+        }
+    }
+    return count > 0 ? weighted / count : 1;
+}
+
+std::int64_t loadOf(const Rules& rules, const Counts& troops) {
+    std::int64_t load = 0;
+    for (const auto& [aid, num] : troops) {
+        if (const TroopRow* troop = rules.troops.find(aid)) load += troop->load * num;
+    }
+    return load;
+}
+
+std::int64_t total(const Resources& resources) {
+    return resources.food + resources.stone + resources.metal + resources.oil;
+}
+
+ReportLord reportOf(const Lord& lord) {
+    return {.uid = lord.user.uid,
+            .aid = lord.user.aid,
+            .head = lord.user.head,
+            .nick = lord.user.nick,
+            .lv = lord.user.lv,
+            .x = lord.castle.x,
+            .y = lord.castle.y};
+}
+
+/// The amounts that are there; a resource of none is left out.
+ResourceAmounts amountsOf(const Resources& resources) {
+    const auto some = [](std::int64_t amount) { return amount > 0 ? std::optional(amount) : std::nullopt; };
+    return {some(resources.food), some(resources.stone), some(resources.metal), some(resources.oil)};
+}
+
+} // namespace
+
+const MarchRecord& Fleets::launch(Lord& lord, int type, world::Tile target, const ArmyMap& army) {
+    const Rules& rules = state_.rules;
+    if (!world::isInMap(target.x, target.y) || army.empty()) throw Refusal(Code::badRequest);
+    Counts troops;
+    std::int64_t sent = 0;
+    for (const auto& [aid, num] : army) {
+        const auto owned = lord.army.find(aid);
+        const auto away = lord.marchArmy.find(aid);
+        const std::int64_t home =
+            (owned == lord.army.end() ? 0 : owned->second) - (away == lord.marchArmy.end() ? 0 : away->second);
+        if (num <= 0 || !rules.troops.find(aid) || num > home) throw Refusal(Code::badRequest);
+        troops[aid] = num;
+        sent += num;
+    }
+    const BuildingRow* main = rules.buildings.find(1);
+    double limit = static_cast<double>(main ? main->paraAt(lord.user.castleLevel).value_or(0) : 0);
+    if (const IslandBuffRow* buff = rules.islandBuffOfType(2)) {
+        for (const BuffRecord& active : lord.buffs) {
+            if (active.bid == buff->type && active.end_time > state_.now()) limit *= 1 + active.value;
+        }
+    }
+    if (static_cast<double>(sent) > limit) throw Refusal(Code::badRequest);
+
+    const WorldObject* object = state_.sea.at(target.x, target.y);
+    const auto owner = [&] { return object ? object->uid : 0; };
+    switch (type) {
+    case world::MARCH_TYPE_GATHER:
+        if (!object || !world::isResource(object->oid) || object->mid != 0) throw Refusal(Code::noTarget);
+        break;
+    case world::MARCH_TYPE_CAMP:
+        if (object) throw Refusal(Code::noTarget);
+        break;
+    case world::MARCH_TYPE_ATTACK_MONSTER:
+        if (!object || object->oid != world::OBJECT_MONSTER_1) throw Refusal(Code::noTarget);
+        if (lord.user.energy < MONSTER_ENERGY) throw Refusal(Code::notEnoughEnergy);
+        break;
+    case world::MARCH_TYPE_ATTACK_CASTLE:
+        if (!object || object->oid != world::OBJECT_CASTLE || owner() == lord.user.uid) throw Refusal(Code::noTarget);
+        if (world::castleProtected(static_cast<int>(object->value))) throw Refusal(Code::castleProtected);
+        break;
+    case world::MARCH_TYPE_ATTACK_CAMP:
+        if (!object || object->oid != world::OBJECT_CAMP || owner() == lord.user.uid) throw Refusal(Code::noTarget);
+        break;
+    default: throw Refusal(Code::badRequest);
+    }
+
+    if (type == world::MARCH_TYPE_ATTACK_MONSTER) {
+        lord.user.energy -= MONSTER_ENERGY;
+        lord.user.energy_time = state_.now();
+    }
+    // Striking first ends a lord's own peace.
+    if (world::marchIsBattle(type)) {
+        if (WorldObject* castle = state_.sea.at(lord.castle.x, lord.castle.y))
+            castle->value &= ~world::CASTLE_PROTECTED;
+    }
+    const world::Tile at = object ? world::Tile{object->x, object->y} : target;
+    const int size = object ? object->size : 1;
+    const double distance =
+        world::getDistance(lord.castle.x, lord.castle.y, at.x, at.y, type == world::MARCH_TYPE_ATTACK_CASTLE ? 3 : 1);
+    const std::int64_t now = state_.now();
+    const MarchRecord march{.id = state_.newId(),
+                            .uid = lord.user.uid,
+                            .to_uid = owner(),
+                            .type = type,
+                            .action = world::MARCH_ACTION_GO,
+                            .from_x = lord.castle.x,
+                            .from_y = lord.castle.y,
+                            .to_x = at.x,
+                            .to_y = at.y,
+                            .size = size,
+                            .begin_time = now,
+                            .end_time = now + state_.duration(world::getMarchTime(distance, speedOf(rules, troops)))};
+    for (const auto& [aid, num] : troops) lord.marchArmy[aid] += num;
+    state_.fleets[march.id] = {.troops = std::move(troops)};
+    announce(state_.marches[march.id] = march);
+    return state_.marches[march.id];
+}
+
+void Fleets::recall(const Lord& lord, std::int64_t id) {
+    const auto found = state_.marches.find(id);
+    if (found == state_.marches.end() || found->second.uid != lord.user.uid ||
+        found->second.action != world::MARCH_ACTION_WORK) {
+        throw Refusal(Code::noTarget);
+    }
+    MarchRecord& march = found->second;
+    // A fleet called from its point takes home what it has gathered so far.
+    if (march.type == world::MARCH_TYPE_GATHER) {
+        const double done = static_cast<double>(state_.now() - march.begin_time) /
+                            static_cast<double>(std::max<std::int64_t>(1, march.end_time - march.begin_time));
+        state_.fleets[id].share = std::clamp(done, 0.0, 1.0);
+    }
+    march.end_time = state_.now();
+    finishWork(march);
+}
+
+const Counts& Fleets::troopsOf(std::int64_t id) const {
+    const auto found = state_.fleets.find(id);
+    if (found == state_.fleets.end()) throw Refusal(Code::noTarget);
+    return found->second.troops;
+}
+
+void Fleets::advance() {
+    const std::int64_t now = state_.now();
+    std::vector<std::int64_t> due;
+    for (const auto& [id, march] : state_.marches) {
+        if (march.end_time <= now) due.push_back(id);
+    }
+    for (const std::int64_t id : due) {
+        const auto found = state_.marches.find(id);
+        if (found == state_.marches.end()) continue;
+        switch (found->second.action) {
+        case world::MARCH_ACTION_GO: arrive(found->second); break;
+        case world::MARCH_ACTION_WORK: finishWork(found->second); break;
+        default: reachHome(id); break;
+        }
+    }
+}
+
+void Fleets::arrive(MarchRecord& march) {
+    WorldObject* object = state_.sea.at(march.to_x, march.to_y);
+    switch (march.type) {
+    case world::MARCH_TYPE_GATHER:
+        if (object && world::isResource(object->oid) && object->mid == 0) return gather(march, *object);
+        break;
+    case world::MARCH_TYPE_CAMP:
+        if (!object) {
+            state_.sea.place({.oid = world::OBJECT_CAMP,
+                              .x = march.to_x,
+                              .y = march.to_y,
+                              .size = 1,
+                              .uid = march.uid,
+                              .mid = march.id});
+            march.action = world::MARCH_ACTION_WORK;
+            march.begin_time = march.end_time;
+            march.end_time = march.begin_time + CAMP_SECONDS;
+            CampRecord camp;
+            static_cast<WorldObject&>(camp) = *state_.sea.at(march.to_x, march.to_y);
+            state_.pushToPlayers(MarchUpdated{camp});
+            announce(march);
+            return;
+        }
+        break;
+    case world::MARCH_TYPE_ATTACK_MONSTER:
+        if (object && object->oid == world::OBJECT_MONSTER_1) return fightMonster(march, *object);
+        return turnHome(march, world::MARCH_RESULT_DIE);
+    case world::MARCH_TYPE_ATTACK_CASTLE:
+        if (Lord* defender = object ? state_.findLord(object->uid) : nullptr) return fightCastle(march, *defender);
+        break;
+    case world::MARCH_TYPE_ATTACK_CAMP:
+        if (object && object->oid == world::OBJECT_CAMP) return fightCamp(march, *object);
+        break;
+    default: break;
+    }
+    turnHome(march, std::nullopt);
+}
+
+void Fleets::gather(MarchRecord& march, WorldObject& point) {
+    Fleet& fleet = state_.fleets[march.id];
+    const std::int64_t take = std::min(point.value, loadOf(state_.rules, fleet.troops));
+    fleet.carried = point.oid == world::OBJECT_METAL ? Resources{.metal = take} : Resources{.oil = take};
+    fleet.share = 1;
+    point.uid = march.uid;
+    point.mid = march.id;
+    march.action = world::MARCH_ACTION_WORK;
+    march.begin_time = march.end_time;
+    march.end_time = march.begin_time + state_.duration(std::max<std::int64_t>(1, take / (GATHER_RATE + point.lv)));
+    announce(march);
+    renewTile(point.x, point.y);
+}
+
+void Fleets::fightMonster(MarchRecord& march, const WorldObject& monster) {
+    Lord& lord = state_.lord(march.uid);
+    Fleet& fleet = state_.fleets[march.id];
+    const Battle battle = Battle::fight(state_.rules, fleet.troops, monsterStrength(monster.lv));
+    bury(lord, battle.attacker);
+    MailRecord mail{.type = FOLDER_MONSTER,
+                    .sub_type = battle.attackerWon ? 601 : 602,
+                    .title = {.lv = monster.lv, .x = monster.x, .y = monster.y},
+                    .army_attacker = battle.attacker.army};
+    if (battle.attackerWon) {
+        const MonsterRow* row = state_.rules.monsters.find(monster.lv);
+        const bool first = lord.monsterKills.insert(monster.lv).second;
+        mail.title.first_kill = first;
+        if (row) {
+            for (const int gid : row->rewardShow) mail.title.reward.push_back({.gid = gid, .num = 1});
+        }
+        for (const GoodsReward& reward : mail.title.reward) lord.bag[reward.gid] += reward.num;
+        if (first && row) {
+            for (const GoodsCount& reward : row->firstReward) lord.bag[reward.gid] += reward.num;
+        }
+        state_.sea.remove(monster.x, monster.y);
+        renewTile(march.to_x, march.to_y);
+    }
+    sendReport(lord, std::move(mail));
+    turnHome(march, battle.attackerWon ? world::MARCH_RESULT_WIN : world::MARCH_RESULT_LOSE);
+}
+
+void Fleets::fightCastle(MarchRecord& march, Lord& defender) {
+    Lord& attacker = state_.lord(march.uid);
+    Fleet& fleet = state_.fleets[march.id];
+    Counts home = defender.army;
+    for (const auto& [aid, num] : defender.marchArmy) home[aid] -= num;
+    std::erase_if(home, [](const auto& entry) { return entry.second <= 0; });
+    const Battle battle = Battle::fight(state_.rules, fleet.troops, home);
+    bury(attacker, battle.attacker);
+    bury(defender, battle.defender);
+    Resources loot;
+    if (battle.attackerWon) {
+        // The survivors carry off a share of each store, as much as their holds take.
+        UserRecord& user = defender.user;
+        const Resources share{user.food * LOOT_PERCENT / 100, user.stone * LOOT_PERCENT / 100,
+                              user.metal * LOOT_PERCENT / 100, user.oil * LOOT_PERCENT / 100};
+        const std::int64_t room = loadOf(state_.rules, Battle::survivors(battle.attacker));
+        const double fit = total(share) > room ? static_cast<double>(room) / static_cast<double>(total(share)) : 1.0;
+        const auto cut = [fit](std::int64_t amount) {
+            return static_cast<std::int64_t>(static_cast<double>(amount) * fit);
+        };
+        loot = {cut(share.food), cut(share.stone), cut(share.metal), cut(share.oil)};
+        user.food -= loot.food;
+        user.stone -= loot.stone;
+        user.metal -= loot.metal;
+        user.oil -= loot.oil;
+        fleet.carried = loot;
+        fleet.share = 1;
+        if (WorldObject* castle = state_.sea.at(defender.castle.x, defender.castle.y)) {
+            castle->value |= world::CASTLE_BURNING;
+            castle->mid = state_.now() + FIRE_SECONDS;
+        }
+        renewTile(defender.castle.x, defender.castle.y);
+    }
+    const MailContent content{
+        .attacker = reportOf(attacker), .defencer = reportOf(defender), .resource = amountsOf(loot)};
+    const auto report = [&](int subType, const Battle::Side& own) {
+        return MailRecord{.type = FOLDER_WAR,
+                          .sub_type = subType,
+                          .title = {.x = defender.castle.x,
+                                    .y = defender.castle.y,
+                                    .wound = own.wounded,
+                                    .rest = own.rest,
+                                    .kill = own.kill,
+                                    .lost = own.lost},
+                          .content = content,
+                          .army_attacker = battle.attacker.army,
+                          .army_defencer = battle.defender.army};
+    };
+    sendReport(attacker, report(battle.attackerWon ? 306 : 307, battle.attacker));
+    sendReport(defender, report(battle.attackerWon ? 309 : 308, battle.defender));
+    turnHome(march, battle.attackerWon ? world::MARCH_RESULT_VICTORY : world::MARCH_RESULT_LOSE);
+}
+
+void Fleets::fightCamp(MarchRecord& march, const WorldObject& camp) {
+    Lord& attacker = state_.lord(march.uid);
+    Lord* holder = state_.findLord(camp.uid);
+    const auto campMarch = state_.marches.find(camp.mid);
+    if (!holder || campMarch == state_.marches.end()) return turnHome(march, std::nullopt);
+    Fleet& fleet = state_.fleets[march.id];
+    Fleet& held = state_.fleets[camp.mid];
+    const Battle battle = Battle::fight(state_.rules, fleet.troops, held.troops);
+    bury(attacker, battle.attacker);
+    bury(*holder, battle.defender);
+    const MailContent content{.attacker = reportOf(attacker), .defencer = reportOf(*holder)};
+    const auto report = [&](int subType, const Battle::Side& own) {
+        return MailRecord{
+            .type = FOLDER_WAR,
+            .sub_type = subType,
+            .title =
+                {.x = camp.x, .y = camp.y, .wound = own.wounded, .rest = own.rest, .kill = own.kill, .lost = own.lost},
+            .content = content,
+            .army_attacker = battle.attacker.army,
+            .army_defencer = battle.defender.army};
+    };
+    sendReport(attacker, report(battle.attackerWon ? 310 : 311, battle.attacker));
+    sendReport(*holder, report(battle.attackerWon ? 313 : 312, battle.defender));
+    if (battle.attackerWon) finishWork(campMarch->second);
+    turnHome(march, battle.attackerWon ? world::MARCH_RESULT_VICTORY : world::MARCH_RESULT_LOSE);
+}
+
+void Fleets::finishWork(MarchRecord& march) {
+    if (const WorldObject* object = state_.sea.at(march.to_x, march.to_y); object && object->mid == march.id) {
+        if (march.type == world::MARCH_TYPE_CAMP) {
+            state_.sea.remove(march.to_x, march.to_y);
+        } else if (WorldObject* point = state_.sea.at(march.to_x, march.to_y)) {
+            Fleet& fleet = state_.fleets[march.id];
+            const auto part = [&](std::int64_t amount) {
+                return static_cast<std::int64_t>(static_cast<double>(amount) * fleet.share);
+            };
+            fleet.carried = {part(fleet.carried.food), part(fleet.carried.stone), part(fleet.carried.metal),
+                             part(fleet.carried.oil)};
+            point->value -= total(fleet.carried);
+            point->uid = 0;
+            point->mid = 0;
+            if (point->value <= 0) state_.sea.remove(march.to_x, march.to_y);
+        }
+        renewTile(march.to_x, march.to_y);
+    }
+    turnHome(march, std::nullopt);
+}
+
+void Fleets::turnHome(MarchRecord& march, std::optional<int> result) {
+    const std::int64_t now = state_.now();
+    const double distance = world::getDistance(march.from_x, march.from_y, march.to_x, march.to_y, march.size);
+    march.action = world::MARCH_ACTION_BACK;
+    march.result = result;
+    march.begin_time = now;
+    march.end_time =
+        now + state_.duration(world::getMarchTime(distance, speedOf(state_.rules, state_.fleets[march.id].troops)));
+    announce(march);
+}
+
+void Fleets::reachHome(std::int64_t id) {
+    const MarchRecord march = state_.marches.at(id);
+    const Fleet fleet = state_.fleets[id];
+    state_.marches.erase(id);
+    state_.fleets.erase(id);
+    Lord* lord = state_.findLord(march.uid);
+    if (!lord) return;
+    std::vector<ArmyEntry> back;
+    for (const auto& [aid, num] : fleet.troops) {
+        if ((lord->marchArmy[aid] -= num) <= 0) lord->marchArmy.erase(aid);
+        back.push_back({aid, num});
+    }
+    state_.push(lord->user.uid, ArmyBack{back});
+    const Resources& carried = fleet.carried;
+    if (total(carried) > 0) {
+        lord->user.food += carried.food;
+        lord->user.stone += carried.stone;
+        lord->user.metal += carried.metal;
+        lord->user.oil += carried.oil;
+        state_.push(lord->user.uid, AddResource{amountsOf(carried)});
+    }
+    if (lord->npc) return sailAgain(*lord, march.type, fleet.troops);
+    if (march.type == world::MARCH_TYPE_GATHER && total(carried) > 0) {
+        MailRecord mail{.type = FOLDER_GATHER, .sub_type = 500, .title = {.x = march.to_x, .y = march.to_y}};
+        if (carried.metal > 0) mail.title.res["metal"] = carried.metal;
+        if (carried.oil > 0) mail.title.res["oil"] = carried.oil;
+        sendReport(*lord, std::move(mail));
+    }
+}
+
+void Fleets::sailAgain(Lord& lord, int type, const Counts& troops) {
+    // The sea's own lords gather for ever: home, and out again to the nearest point that nobody works.
+    const auto points = state_.sea.around(lord.castle.x + 1, lord.castle.y + 1, NPC_REACH);
+    const auto free = std::ranges::find_if(
+        points, [](const WorldObject& object) { return world::isResource(object.oid) && object.mid == 0; });
+    if (free == points.end() || type != world::MARCH_TYPE_GATHER) return;
+    try {
+        (void)launch(lord, type, {free->x, free->y}, troops);
+    } catch (const Refusal&) {
+    }
+}
+
+void Fleets::bury(Lord& lord, const Battle::Side& side) {
+    for (const BattleArmyEntry& entry : side.army) {
+        if ((lord.army[entry.aid] -= entry.lost) <= 0) lord.army.erase(entry.aid);
+        if (entry.wound > 0) lord.wounded[entry.aid] += entry.wound;
+    }
+    lord.user.power = powerOf(state_, lord);
+}
+
+void Fleets::sendReport(Lord& lord, MailRecord mail) {
+    mail.id = state_.newId();
+    mail.time = state_.now();
+    lord.mails.push_back(mail);
+    state_.push(lord.user.uid, MailArrived{std::move(mail)});
+}
+
+void Fleets::renewTile(int x, int y) {
+    WorldUpdated update{x, y};
+    if (const WorldObject* object = state_.sea.at(x, y)) update.object = *object;
+    state_.pushToPlayers(update);
+}
+
+void Fleets::announce(const MarchRecord& march) {
+    state_.pushToPlayers(MarchUpdated{march});
+}
+
+} // namespace vz
