@@ -27,7 +27,7 @@ int depthOf(const WorldObject& object) {
 
 } // namespace
 
-ObjectLayer::ObjectLayer(Client& client, Stores& stores) : client_(client), stores_(stores), pictures_(client, stores) {
+ObjectLayer::ObjectLayer(Client& client) : client_(client), stores_(client.stores()), pictures_(client) {
     labelLayer_ = &addChild(std::make_unique<Node>(), LABEL_LAYER_Z);
     auto throne = std::make_unique<Sprite>(client_.engine().textures().picture("world/throne.png"));
     throne->setAnchor({0.5, 0.5});

@@ -25,7 +25,7 @@ public:
         Node* label = nullptr;
     };
 
-    ObjectLayer(Client& client, Stores& stores);
+    explicit ObjectLayer(Client& client);
     ObjectLayer(const ObjectLayer&) = delete;
     ObjectLayer& operator=(const ObjectLayer&) = delete;
     ~ObjectLayer() override;

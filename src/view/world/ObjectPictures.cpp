@@ -32,6 +32,8 @@ constexpr int CASTLE_FIRE_Z = 10;
 
 } // namespace
 
+ObjectPictures::ObjectPictures(Client& client) : client_(client), stores_(client.stores()) {}
+
 std::optional<ObjectPictures::Drawing> ObjectPictures::draw(const WorldObject& object) {
     switch (object.oid) {
     case world::OBJECT_CASTLE: return castle(object);

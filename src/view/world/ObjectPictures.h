@@ -22,7 +22,7 @@ public:
         Vec2 plateOffset;
     };
 
-    ObjectPictures(Client& client, Stores& stores) : client_(client), stores_(stores) {}
+    explicit ObjectPictures(Client& client);
 
     /// Nothing for a kind, a level or a port that the tables do not know.
     [[nodiscard]] std::optional<Drawing> draw(const WorldObject& object);

@@ -18,7 +18,7 @@ using world::getId;
 using world::tile2pos;
 
 struct ObjectLayerTest : WorldStage {
-    ObjectLayer& layer = scene->addChild(std::make_unique<ObjectLayer>(client, stores));
+    ObjectLayer& layer = scene->addChild(std::make_unique<ObjectLayer>(client));
 
     const ObjectLayer::Entry& drawn(int x, int y) {
         const ObjectLayer::Entry* entry = layer.entry(getId(x, y));

@@ -4,7 +4,6 @@
 #include "engine/platform/ScratchFolder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "model/StoreRequests.h"
 #include "model/Stores.h"
 #include "protocol/MessageTable.h"
 #include "protocol/WorldMessages.h"
@@ -68,18 +67,10 @@ struct WorldStage : testing::Test {
         return engine;
     }
 
-    struct NoRequests final : StoreRequests {
-        void send(const GetWorldPoint&) override {}
-        void send(const GetWorldChats&) override {}
-        void send(const GetAllianceChats&) override {}
-    };
-
     ScratchFolder folder;
     Log log;
     Client client{log, start(log, folder), {}, nullptr};
-    NoRequests requests;
-    Stores stores{{client.events(), client.director().scheduler(), client.rules(), client.plugin(), requests,
-                   [] { return NOW; }}};
+    Stores& stores = client.stores();
     MessageTable table{MessageTable::Side::client};
     Pilot pilot{client.engine(), {}};
     Scene* scene = nullptr;
