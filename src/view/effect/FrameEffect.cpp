@@ -13,17 +13,16 @@ namespace vz {
 
 std::unique_ptr<Sprite> FrameEffect::make(Engine& engine) const {
     auto animation = engine.animations().obtain(key, [&] {
-        if (!engine.spriteFrames().frame(fmt::format(fmt::runtime(frames), first))) {
-            (void)engine.spriteFrames().addSheet(sheet);
-        }
         std::vector<std::string> names;
         names.reserve(static_cast<std::size_t>(count));
         for (int i = first; i < first + count; ++i) names.push_back(fmt::format(fmt::runtime(frames), i));
+        if (sheet.empty()) return engine.effects().pictureAnimation(names, delay);
+        if (!engine.spriteFrames().frame(names.front())) (void)engine.spriteFrames().addSheet(sheet);
         return engine.effects().sheetAnimation(names, delay);
     });
     auto sprite = std::make_unique<Sprite>(animation->frames().empty() ? std::nullopt
                                                                        : std::optional(animation->frames().front()));
-    sprite->run(forever(animate(animation)));
+    sprite->run(loop ? forever(animate(animation)) : animate(animation));
     return sprite;
 }
 

@@ -9,18 +9,21 @@ namespace vz {
 
 class Engine;
 
-/// A looping animation of frames from a sprite sheet, built once under a fixed key of the animation cache.
+/// An animation of numbered frames, built once under a fixed key of the animation cache and shared by every sprite
+/// that plays it.
 struct FrameEffect {
     std::string key;
-    /// Loaded the first time, when the loading scene has not already done so.
+    /// The sprite sheet of the frames, loaded the first time when the loading scene has not done so; empty when
+    /// each frame is a picture file of its own.
     std::string sheet;
-    /// A frame name with one number in it, as fmt formats it.
+    /// A frame's name or path with one number in it, as fmt formats it.
     std::string frames;
     int first = 0;
     int count = 0;
     double delay = 0;
+    bool loop = true;
 
-    /// A new sprite that plays the animation for as long as it lives.
+    /// A new sprite that plays the animation, for as long as it lives or once.
     [[nodiscard]] std::unique_ptr<Sprite> make(Engine& engine) const;
 };
 

@@ -27,7 +27,9 @@ int depthOf(const WorldObject& object) {
 
 } // namespace
 
-ObjectLayer::ObjectLayer(Client& client) : client_(client), stores_(client.stores()), pictures_(client) {
+ObjectLayer::ObjectLayer(Client& client)
+    : client_(client), stores_(client.stores()), pictures_(client), ownCastle_(client, *this),
+      answers_(client, *this, ownCastle_) {
     labelLayer_ = &addChild(std::make_unique<Node>(), LABEL_LAYER_Z);
     auto throne = std::make_unique<Sprite>(client_.engine().textures().picture("world/throne.png"));
     throne->setAnchor({0.5, 0.5});
@@ -56,13 +58,15 @@ void ObjectLayer::addObject(const WorldObject& object) {
         entry.label = &labelLayer_->addChild(std::move(drawing->plate), static_cast<int>(id));
     }
     objects_.emplace(id, entry);
-    if (object.oid == world::OBJECT_CASTLE) announceCastle(object);
+    if (object.oid == world::OBJECT_CASTLE) announceCastle(object, *entry.node);
 }
 
-void ObjectLayer::announceCastle(const WorldObject& castle) {
+void ObjectLayer::announceCastle(const WorldObject& castle, Node& picture) {
     const bool own = castle.uid != 0 && stores_.user().getUid() == castle.uid;
     const std::int64_t now = stores_.system().getServerTime();
+    if (own) ownCastle_.initBuilding(picture);
     if (own && world::castleBurning(static_cast<int>(castle.value), castle.mid, now)) {
+        ownCastle_.burnBuildings(picture);
         client_.engine().audio().playMusic("sound/music_baseOnFire.ogg", true);
         stores_.world().setOnFireTime(castle.mid);
         client_.events().dispatch(CityOnFire{});

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Node.h"
 #include "protocol/WorldRecords.h"
+#include "view/world/CastleAnswers.h"
 #include "view/world/ObjectPictures.h"
+#include "view/world/OwnCastle.h"
 
 #include <cstdint>
 #include <string>
@@ -43,19 +45,24 @@ public:
     void playCageJoint(int x, int y);
     void playCageDisjoint(int x, int y);
 
+    /// How the castle's news reaches the world scene.
+    void setSceneLinks(CastleAnswers::SceneLinks links) { answers_.setSceneLinks(std::move(links)); }
+
     /// The drawing anchored at the tile id, or null.
     [[nodiscard]] const Entry* entry(std::int64_t id) const;
     [[nodiscard]] const std::unordered_map<std::int64_t, Entry>& entries() const { return objects_; }
 
 private:
     /// What drawing the own castle sets off beyond its picture: the fire's music and time, and its listeners' news.
-    void announceCastle(const WorldObject& castle);
+    void announceCastle(const WorldObject& castle, Node& picture);
     void playCageSign(int x, int y, Vec2 from, double rise, const std::string& sign);
 
     Client& client_;
     Stores& stores_;
     std::unordered_map<std::int64_t, Entry> objects_;
     ObjectPictures pictures_;
+    OwnCastle ownCastle_;
+    CastleAnswers answers_;
     Node* labelLayer_ = nullptr;
 };
 

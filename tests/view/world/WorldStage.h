@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameServerPeer.h"
 #include "Pilot.h"
 #include "engine/platform/ScratchFolder.h"
 #include "engine/scene/Director.h"
@@ -22,14 +23,39 @@ namespace vz::test {
 struct WorldStage : testing::Test {
     static constexpr std::int64_t NOW = 1'800'000'000;
 
-    WorldStage() {
-        const std::optional<Incoming> login = table.decode(loginJson(), log);
+    explicit WorldStage(
+        const std::string& buildings = R"([{"pos": 4, "bid": 1, "lv": 5}, {"pos": 0, "bid": 7, "lv": 2}])") {
+        const std::optional<Incoming> login = table.decode(loginJson(buildings), log);
         if (!login || !login->as<LoginUser::Answer>())
             throw std::runtime_error("the login answer does not decode: " + testing::PrintToString(log.errors()));
         stores.system().setServerTime(NOW);
         stores.setData(*login->as<LoginUser::Answer>());
         scene = &client.director().replace(std::make_unique<Scene>());
         pilot.wait(Pilot::FRAME);
+    }
+
+    /// Opens the link to the test's server end.
+    void link() {
+        client.request().connect("127.0.0.1", server.port(), [] {});
+        for (int frame = 0; frame < 300 && !client.request().isConnected(); ++frame) {
+            server.accept();
+            pilot.wait(Pilot::FRAME);
+        }
+        ASSERT_TRUE(client.request().isConnected());
+        (void)server.sent();
+    }
+
+    /// A message from the server, heard by the frames that follow.
+    void answer(const std::string& json) {
+        server.send(json);
+        pilot.wait(0.2);
+    }
+
+    /// The methods of the commands sent since the last look.
+    std::vector<std::string> sentMethods() {
+        std::vector<std::string> methods;
+        for (const auto& frame : server.sent()) methods.push_back(frame.value("_method", ""));
+        return methods;
     }
 
     void TearDown() override { EXPECT_EQ(log.errors().size(), 0U) << testing::PrintToString(log.errors()); }
@@ -45,7 +71,7 @@ struct WorldStage : testing::Test {
         stores.world().addObjects(answer.x, answer.y, answer.range, answer.objects);
     }
 
-    static std::string loginJson() {
+    static std::string loginJson(const std::string& buildings) {
         return R"({"_method": "User.login", "_systemTime": 1800000000,
             "user": {"uid": 70001, "nick": "Maren", "lv": 3, "power": 500, "food": 1000, "stone": 800, "metal": 300,
                      "oil": 50, "gold": 90, "flag": 12, "aid": 5, "alv": 4},
@@ -53,8 +79,8 @@ struct WorldStage : testing::Test {
             "alliances": [{"aid": 5, "name": "Tide", "short": "TD", "flag": 3}],
             "castle": {"oid": 2001, "x": 400, "y": 300, "size": 3, "uid": 70001, "lv": 5},
             "world_cages": [], "bag": [], "cage": [], "merchant_goods": [],
-            "building": [{"pos": 4, "bid": 1, "lv": 5}, {"pos": 0, "bid": 7, "lv": 2}],
-            "army": [], "march_army": [], "buff_limit": []})";
+            "army": [], "march_army": [], "buff_limit": [], "building": )" +
+               buildings + "}";
     }
 
     static std::unique_ptr<Engine> start(Log& log, const ScratchFolder& folder) {
@@ -73,6 +99,7 @@ struct WorldStage : testing::Test {
     Stores& stores = client.stores();
     MessageTable table{MessageTable::Side::client};
     Pilot pilot{client.engine(), {}};
+    GameServerPeer server;
     Scene* scene = nullptr;
 };
 
