@@ -4,6 +4,7 @@
 #include "server/Castle.h"
 #include "server/Growth.h"
 #include "server/Purse.h"
+#include "server/Quests.h"
 
 namespace vz {
 
@@ -79,6 +80,7 @@ void addBuildingArea(Router& router, GameState& state) {
         if (!item || !speedsUpBuilding(speedUp.gid)) throw Refusal(Code::wrongSpeedUp);
         if (building.status != 1) throw Refusal(Code::requirementsUnmet);
         const std::int64_t left = useItem(lord.bag, speedUp.gid);
+        recordDeed(lord, Deed::speedUp);
         building.end_time -= item->para;
         if (building.end_time <= state.now()) castle.finishUpgrade(building);
         return AccelerateBuildingByProps::Answer{{building, speedUp.gid, left}};

@@ -5,6 +5,7 @@
 #include "protocol/ProfileMessages.h"
 #include "protocol/WorldMessages.h"
 #include "server/Growth.h"
+#include "server/Quests.h"
 #include "server/Refusal.h"
 
 #include <cmath>
@@ -253,6 +254,7 @@ void Fleets::fightMonster(MarchRecord& march, const WorldObject& monster) {
     if (battle.attackerWon) {
         const MonsterRow* row = state_.rules.monsters.find(monster.lv);
         const bool first = lord.monsterKills.insert(monster.lv).second;
+        recordDeed(lord, Deed::monster);
         mail.title.first_kill = first;
         if (row) {
             for (const int gid : row->rewardShow) mail.title.reward.push_back({.gid = gid, .num = 1});
@@ -403,6 +405,7 @@ void Fleets::reachHome(std::int64_t id) {
     }
     if (lord->npc) return sailAgain(*lord, march.type, fleet.troops);
     if (march.type == world::MARCH_TYPE_GATHER && total(carried) > 0) {
+        recordDeed(*lord, Deed::gather);
         MailRecord mail{.type = FOLDER_GATHER, .sub_type = 500, .title = {.x = march.to_x, .y = march.to_y}};
         if (carried.metal > 0) mail.title.res["metal"] = carried.metal;
         if (carried.oil > 0) mail.title.res["oil"] = carried.oil;

@@ -3,6 +3,7 @@
 #include "protocol/Inflate.h"
 #include "protocol/LinkMessages.h"
 #include "server/Areas.h"
+#include "server/Quests.h"
 
 namespace vz {
 
@@ -39,7 +40,9 @@ Game::Outcome Game::receive(LinkId link, std::string_view text) {
     } else if (command->method == Ping::method) {
         deliver(link, Pong::method, encode(Pong{}, state_.now()), outcome.deliveries);
     } else {
-        deliver(link, command->method, router_.handle(state_.lord(uid), *command), outcome.deliveries);
+        Lord& lord = state_.lord(uid);
+        deliver(link, command->method, router_.handle(lord, *command), outcome.deliveries);
+        updateQuests(state_, lord);
     }
     deliverPushes(outcome.deliveries);
     return outcome;
@@ -81,6 +84,7 @@ void Game::closed(LinkId link) {
 
 std::vector<Game::Delivery> Game::advance() {
     advanceMarches(state_);
+    for (const auto& [uid, link] : linkOfLord_) updateQuests(state_, state_.lord(uid));
     std::vector<Delivery> deliveries;
     deliverPushes(deliveries);
     return deliveries;

@@ -36,6 +36,9 @@ struct Lord {
     std::vector<MailRecord> mails; ///< oldest first
     std::vector<SavedPoint> savedPoints;
     TaskSlots tasks;
+    /// Troops trained by kind, and the deeds that side quests count, by quest kind: what quests read.
+    Counts trained;
+    std::map<int, std::int64_t> deeds;
     /// The monster levels that he has beaten once, for the first-kill rewards.
     std::set<int> monsterKills;
     /// A lord of the sea whom no player holds.

@@ -2,6 +2,7 @@
 
 #include "server/Fleets.h"
 #include "server/Growth.h"
+#include "server/Quests.h"
 #include "server/Refusal.h"
 #include "server/StartKit.h"
 
@@ -68,6 +69,7 @@ Lord& Settlement::foundPlayer(std::optional<std::int64_t> uid) {
     }
     peopleAround(castle);
     if (state_.start == StartKind::veteran) settleVeteran(lord);
+    updateQuests(state_, lord);
     return lord;
 }
 

@@ -4,6 +4,7 @@
 #include "server/Castle.h"
 #include "server/Growth.h"
 #include "server/Purse.h"
+#include "server/Quests.h"
 
 namespace vz {
 
@@ -83,6 +84,7 @@ void addTrainingArea(Router& router, GameState& state) {
         const ArmyEntry trained = order->second;
         lord.training.erase(order);
         lord.army[trained.aid] += trained.num;
+        lord.trained[trained.aid] += trained.num;
         lord.user.power = powerOf(state, lord);
         barracks.status = 0;
         barracks.begin_time = 0;
@@ -105,6 +107,7 @@ void addTrainingArea(Router& router, GameState& state) {
         const GoodsRow* item = state.rules.goods.find(speedUp.gid);
         if (!item || !speedsUpTraining(speedUp.gid)) throw Refusal(Code::wrongSpeedUp);
         const std::int64_t left = useItem(lord.bag, speedUp.gid);
+        recordDeed(lord, Deed::speedUp);
         barracks.end_time = std::max(state.now(), barracks.end_time - item->para);
         return AccelerateTrainingByProps::Answer{{barracks, speedUp.gid, left}};
     });

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 namespace vz::assets {
 
@@ -103,9 +104,13 @@ std::string fileKey(std::string_view path) {
 }
 
 std::string tagOf(std::string_view content) {
-    // FNV-1a over 32 bits, folded to 16 so that every byte of the content reaches the four digits.
-    std::uint32_t hash = 2166136261U;
-    for (const char c : content) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    // The CRC-32 of zlib, quick in any build, folded to 16 bits so that every byte reaches the four digits.
+    std::uint32_t hash = 0;
+    for (std::size_t done = 0; done < content.size();) {
+        const auto piece = static_cast<uInt>(std::min<std::size_t>(content.size() - done, 1U << 30U));
+        hash = static_cast<std::uint32_t>(crc32(hash, reinterpret_cast<const Bytef*>(content.data() + done), piece));
+        done += piece;
+    }
     return fmt::format("{:04x}", (hash >> 16U) ^ (hash & 0xffffU));
 }
 
