@@ -57,6 +57,7 @@ enum class Text : int {
     go = 10419,
     nextTroop = 10823,
     hospitalValue = 10826,
+    tapToChat = 13123,
     wareBought = 13126,
     itemsUsed = 13127,
     rankNumber = 13145,

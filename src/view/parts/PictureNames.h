@@ -11,4 +11,9 @@ namespace vz {
 /// A building of a kind at one stage of its growth.
 [[nodiscard]] std::string buildingPicture(int kind, int stage);
 
+/// Where a lord's portrait is shown: round in headers and lists, small in a chat line.
+enum class PortraitSize { out, in };
+/// A lord's portrait. One that the game does not know is drawn as the first, so that every lord has a face.
+[[nodiscard]] std::string portraitPicture(int head, PortraitSize size = PortraitSize::out);
+
 } // namespace vz

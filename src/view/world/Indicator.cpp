@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* FONT = "fonts/Lato-Bold.ttf";
 constexpr double FONT_SIZE = 20;
-constexpr double LABEL_X = 65;
+/// The distance stands beyond the arrow's disc, clear of its picture.
+constexpr double LABEL_GAP = 32;
 /// The strip of each edge that the arrow keeps clear of, below for the footer and above for the header.
 constexpr double BOTTOM = 250;
 constexpr double TOP = 150;
@@ -26,7 +27,8 @@ Indicator::Indicator(TextureCache& textures, FontLibrary& fonts, Size window, wo
     : Sprite(textures.picture("world/indicator.png")), window_(window), label_(add<Label>(fonts, FONT, FONT_SIZE)) {
     setAnchor({0, 0.5});
     label_.setAnchor({0.5, 0.5});
-    label_.setPosition({LABEL_X, contentSize().height / 2});
+    label_.setPosition({contentSize().width + LABEL_GAP, contentSize().height / 2});
+    label_.setOutline(BLACK, 2);
     updateCoordinate(home);
 }
 

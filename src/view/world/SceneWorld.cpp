@@ -9,28 +9,29 @@
 #include "view/alert/AlertNormal.h"
 #include "view/base/Client.h"
 #include "view/base/Layer.h"
+#include "view/world/Hud.h"
 #include "view/world/Indicator.h"
+#include "view/world/ObjectLayer.h"
 #include "view/world/World.h"
 
 namespace vz {
 namespace {
 
 constexpr int Z_MAP = 0;
+constexpr int Z_HUD = 2;
 constexpr int Z_INDICATOR = 3;
-
-Screens screensOf(Client& client) {
-    return {client.director(), client.layouts(), client.widgets(), client.engine().audio(), client.platform()};
-}
 
 } // namespace
 
 SceneWorld::SceneWorld(Client& client)
-    : SceneBase(client.platform()), client_(client), screens_(screensOf(client)),
-      view_(addChild(std::make_unique<ScrollView>(), Z_MAP)),
+    : SceneBase(client.platform()), client_(client), view_(addChild(std::make_unique<ScrollView>(), Z_MAP)),
       world_(view_.container().add<World>(client.engine().textures(), client.director().designSize(),
                                           client.stores().world().getCoordinate())),
       camera_(view_, world_,
-              {.moved = {},
+              {.moved =
+                   [this](world::Tile tile) {
+                       if (hud_) hud_->showTile(tile);
+                   },
                .fetch =
                    [this](world::Tile tile) {
                        client_.request().send(GetWorldObjects{tile.x, tile.y});
@@ -50,8 +51,12 @@ SceneWorld::SceneWorld(Client& client)
     view_.setZoomLimits(world::MIN_SCALE, world::MAX_SCALE);
     view_.setZoom(world::DEFAULT_SCALE);
 
+    world_.addObjectLayer(std::make_unique<ObjectLayer>(client));
+
     const world::Tile home = client.stores().world().getCoordinate();
     camera_.jumpTo(home.x, home.y);
+    auto& hudLayout = addChild(client.layouts().loadScene("layout/Scene_World"), Z_HUD);
+    hud_ = std::make_unique<Hud>(client, hudLayout);
     camera_.setIndicator(&indicator_);
     addClickListener1(
         indicator_,
@@ -67,6 +72,7 @@ SceneWorld::SceneWorld(Client& client)
         [this](const GetWorldObjects::Answer& answer) {
             client_.stores().world().addObjects(answer.x, answer.y, answer.range, answer.objects);
             camera_.heard();
+            world_.updateObject();
         },
         this));
     camera_.checkUpdate(home.x, home.y);
@@ -74,13 +80,22 @@ SceneWorld::SceneWorld(Client& client)
 
 SceneWorld::~SceneWorld() = default;
 
+void SceneWorld::updateWorld() {
+    world_.updateObject();
+}
+
+void SceneWorld::updatePoint(int x, int y) {
+    world_.updatePoint(x, y);
+}
+
 void SceneWorld::onEnter() {
+    hud_->refresh();
     // An answer that came while another screen covered the map was not heard: the sea would stay empty.
     camera_.askAgainIfMissed();
 }
 
 void SceneWorld::onKeyBack() {
-    Layer::addSelf(client_.director(), AlertNormal::create(screens_, "", client_.texts()[Text::leaveGame],
+    Layer::addSelf(client_.director(), AlertNormal::create(client_.screens(), "", client_.texts()[Text::leaveGame],
                                                            [this] { client_.engine().quit(); }));
 }
 

@@ -2,7 +2,6 @@
 
 #include "config/WorldUtil.h"
 #include "view/base/SceneBase.h"
-#include "view/base/Screens.h"
 #include "view/world/Camera.h"
 
 #include <memory>
@@ -10,6 +9,7 @@
 namespace vz {
 
 class Client;
+class Hud;
 class Indicator;
 class ScrollView;
 class World;
@@ -25,6 +25,9 @@ public:
     void scrollTo(double x, double y, double seconds) { camera_.scrollTo(x, y, seconds); }
     void jumpToCenter(Vec2 point) { camera_.jumpToCenter(point); }
     void checkUpdate(int x, int y) { camera_.checkUpdate(x, y); }
+    /// Every object of the window drawn afresh, as after joining or leaving an alliance.
+    void updateWorld();
+    void updatePoint(int x, int y);
 
     [[nodiscard]] World& world() { return world_; }
     [[nodiscard]] ScrollView& scrollView() { return view_; }
@@ -38,11 +41,11 @@ protected:
 
 private:
     Client& client_;
-    Screens screens_;
     ScrollView& view_;
     World& world_;
     Camera camera_;
     Indicator& indicator_;
+    std::unique_ptr<Hud> hud_;
 };
 
 } // namespace vz

@@ -1,8 +1,17 @@
 #include "view/world/World.h"
 
 #include "view/world/GroundLayer.h"
+#include "view/world/ObjectLayer.h"
+
+#include <cstdlib>
 
 namespace vz {
+namespace {
+
+/// Tiles from the centre, on either axis, within which a single tile's change is drawn at once.
+constexpr int POINT_REACH = 16;
+
+} // namespace
 
 World::World(TextureCache& textures, Size window, world::Tile home)
     : window_(window), ground_(add<GroundLayer>(textures, window, world::MIN_SCALE)) {
@@ -23,6 +32,22 @@ bool World::setTile(int x, int y) {
 
 world::Tile World::getTile() const {
     return ground_.getTile();
+}
+
+void World::addObjectLayer(std::unique_ptr<ObjectLayer> layer) {
+    objects_ = &addLayer(std::move(layer));
+}
+
+void World::updateObject() {
+    if (!objects_) return;
+    const world::Tile centre = getTile();
+    objects_->updateObject(centre.x, centre.y, ground_.getDisplayOffset());
+}
+
+void World::updatePoint(int x, int y) {
+    const world::Tile centre = getTile();
+    if (!objects_ || std::abs(x - centre.x) >= POINT_REACH || std::abs(y - centre.y) >= POINT_REACH) return;
+    objects_->updatePoint(x, y);
 }
 
 } // namespace vz

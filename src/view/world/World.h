@@ -6,6 +6,7 @@
 namespace vz {
 
 class GroundLayer;
+class ObjectLayer;
 class TextureCache;
 
 /// The map node: the scroll view's one content. Its layers stand at (window width, window height) inside it, so
@@ -17,6 +18,8 @@ public:
     World(TextureCache& textures, Size window, world::Tile home);
 
     [[nodiscard]] GroundLayer& ground() { return ground_; }
+    /// The layer of the sea's objects, which the map's redraws go to.
+    void addObjectLayer(std::unique_ptr<ObjectLayer> layer);
     /// Adds a map layer above the ground and those added before it.
     template <class T>
     T& addLayer(std::unique_ptr<T> layer) {
@@ -30,6 +33,11 @@ public:
     bool setTile(int x, int y);
     [[nodiscard]] world::Tile getTile() const;
 
+    /// Draws the objects of the ground's window afresh from the object cache.
+    void updateObject();
+    /// Draws one tile afresh when it lies near the centre; a far one is drawn when the window reaches it.
+    void updatePoint(int x, int y);
+
     /// Where a tile's centre lies in this node; fractions of a tile are allowed.
     [[nodiscard]] Vec2 tilePoint(double x, double y) const { return offset() + world::tile2pos(x, y); }
 
@@ -38,6 +46,7 @@ private:
 
     Size window_;
     GroundLayer& ground_;
+    ObjectLayer* objects_ = nullptr;
 };
 
 } // namespace vz

@@ -1,5 +1,6 @@
 #include "view/world/SceneWorld.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextBox.h"
 #include "view/ScreenStage.h"
 #include "view/base/Client.h"
 #include "view/world/GroundLayer.h"
@@ -14,6 +15,8 @@ struct SceneWorldTest : testing::Test {
     static constexpr Size WINDOW{640, 1136};
 
     SceneWorldTest() {
+        client.stores().user().setData(UserRecord{
+            .head = 3, .lv = 7, .power = 1234567, .gold = 2500, .food = 48200, .stone = 126000, .water = 1500});
         client.stores().world().setCastle(WorldObject{.x = 400, .y = 300});
         scene = &client.director().replace(std::make_unique<SceneWorld>(client));
         pilot.wait(Pilot::FRAME);
@@ -25,6 +28,11 @@ struct SceneWorldTest : testing::Test {
     Client client{log, ScreenStage::start(log, folder, WINDOW), {}, nullptr};
     Pilot pilot{client.engine(), {}};
     SceneWorld* scene = nullptr;
+
+    [[nodiscard]] std::string text(std::string_view path) const {
+        const auto* found = dynamic_cast<const TextBox*>(scene->find(path));
+        return found ? found->text() : "(none)";
+    }
 };
 
 TEST_F(SceneWorldTest, OpensOnTheOwnCastleAtTheDefaultZoom) {
@@ -49,6 +57,41 @@ TEST_F(SceneWorldTest, TheBackKeyAsksBeforeLeavingAndCancellingOnlyCloses) {
     pilot.wait(Pilot::FRAME);
     EXPECT_EQ(scene->children().size(), before);
     EXPECT_EQ(client.director().runningScene(), scene);
+}
+
+TEST_F(SceneWorldTest, TheHeadsUpDisplayShowsTheStoresAndFollowsTheirChanges) {
+    EXPECT_EQ(text("txt_liangNum"), "48.2K");
+    EXPECT_EQ(text("txt_shiNum"), "126.0K");
+    EXPECT_EQ(text("txt_zuanshiNum"), "2,500");
+    EXPECT_EQ(text("txt_zhanliNum"), "1,234,567");
+    EXPECT_EQ(text("txt_waterNum"), "1,500");
+    EXPECT_EQ(text("txt_playerLevel"), "Lv.7");
+    EXPECT_EQ(text("txt_zuobiao"), "X:400 Y:300");
+    EXPECT_EQ(text("txt_worldChat"), client.texts()[Text::chatWelcome]);
+    EXPECT_EQ(text("txt_worldChatName"), client.texts()[Text::tapToChat]);
+    EXPECT_FALSE(scene->find("img_unread")->isVisible());
+
+    client.stores().user().updateFood(1200);
+    EXPECT_EQ(text("txt_liangNum"), "1.2K");
+    scene->jumpTo(420.4, 290.6);
+    EXPECT_EQ(text("txt_zuobiao"), "X:420 Y:291");
+}
+
+TEST_F(SceneWorldTest, ShowingTheMapAgainRepaintsWhatChangedUnderAnotherScreen) {
+    client.director().push(std::make_unique<Scene>());
+    pilot.wait(Pilot::FRAME);
+    client.stores().user().updateGold(9000);
+    client.stores().user().setData(UserRecord{.head = 99, .lv = 8, .gold = 9000});
+    const std::vector<UnreadCount> unread{{.type = 1, .num = 1200}};
+    client.stores().mail().setData(unread);
+    EXPECT_EQ(text("txt_zuanshiNum"), "2,500") << "a covered scene hears nothing";
+
+    client.director().pop();
+    pilot.wait(Pilot::FRAME);
+    EXPECT_EQ(text("txt_zuanshiNum"), "9,000");
+    EXPECT_EQ(text("txt_playerLevel"), "Lv.8");
+    EXPECT_TRUE(scene->find("img_unread")->isVisible());
+    EXPECT_EQ(text("txt_unreadNum"), "1200");
 }
 
 } // namespace

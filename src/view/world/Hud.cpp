@@ -1,0 +1,77 @@
+#include "view/world/Hud.h"
+
+#include "app/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/TextBox.h"
+#include "view/base/Client.h"
+#include "view/parts/PictureNames.h"
+
+#include <fmt/format.h>
+
+namespace vz {
+
+Hud::Hud(Client& client, LayoutRoot& root)
+    : client_(client), portrait_(root.widget<Button>("node_header/btn_playerIcon")),
+      level_(root.widget<TextBox>("node_header/txt_playerLevel")),
+      food_(root.widget<TextBox>("node_header/panel_liang/btn_liang/txt_liangNum")),
+      stone_(root.widget<TextBox>("node_header/panel_shi/btn_shi/txt_shiNum")),
+      metal_(root.widget<TextBox>("node_header/panel_kuang/btn_kuang/txt_kuangNum")),
+      oil_(root.widget<TextBox>("node_header/panel_you/btn_you/txt_youNum")),
+      water_(root.widget<TextBox>("node_header/panel_water/txt_waterNum")),
+      gold_(root.widget<TextBox>("node_header/panel_zuanshi/txt_zuanshiNum")),
+      power_(root.widget<TextBox>("node_header/panel_zhanli/btn_zhanliBg/txt_zhanliNum")),
+      coordinate_(root.widget<TextBox>("node_footer/btn_zuobiao/txt_zuobiao")),
+      chat_(root.widget<TextBox>("node_footer/btn_worldChatBg/txt_worldChat")),
+      chatName_(root.widget<TextBox>("node_footer/btn_worldChatBg/txt_worldChatName")),
+      chatHead_(root.widget<ImageView>("node_footer/btn_worldChatBg/img_chatIcon")),
+      unread_(root.widget<Node>("node_footer/btn_youjian/img_unread")),
+      unreadNumber_(root.widget<TextBox>("node_footer/btn_youjian/img_unread/txt_unreadNum")) {
+    root.listen<ResourceChanged>(client.events(), [this](const ResourceChanged&) { refreshCounters(); });
+    root.listen<CastleLevelChanged>(client.events(), [this](const CastleLevelChanged&) { refreshLevel(); });
+    showTile(client.stores().world().getCoordinate());
+}
+
+void Hud::refresh() {
+    refreshCounters();
+    refreshLevel();
+    refreshChat();
+    refreshMail();
+    portrait_.setPictures(portraitPicture(client_.stores().user().getHead()));
+}
+
+void Hud::showTile(world::Tile tile) {
+    coordinate_.setText(fmt::format("X:{} Y:{}", tile.x, tile.y));
+}
+
+void Hud::refreshCounters() {
+    const UserProxy& user = client_.stores().user();
+    food_.setText(shortNumber(static_cast<double>(user.getFood())));
+    stone_.setText(shortNumber(static_cast<double>(user.getStone())));
+    metal_.setText(shortNumber(static_cast<double>(user.getMetal())));
+    oil_.setText(shortNumber(static_cast<double>(user.getOil())));
+    water_.setText(formatNumber(user.getWater()));
+    gold_.setText(formatNumber(user.getGold()));
+    power_.setText(formatNumber(user.getPower()));
+}
+
+void Hud::refreshLevel() {
+    level_.setText(fmt::format("Lv.{}", client_.stores().user().getUserLevel()));
+}
+
+void Hud::refreshChat() {
+    const ChatMessage last = client_.stores().chat().getLastContent();
+    chat_.setText(last.content);
+    chatName_.setText(last.nick ? *last.nick : std::string(client_.texts()[Text::tapToChat]));
+    // A line without a portrait leaves the last one shown.
+    if (last.head) chatHead_.setPicture(portraitPicture(*last.head, PortraitSize::in));
+}
+
+void Hud::refreshMail() {
+    const std::int64_t unread = client_.stores().mail().getUnreadEmailNum();
+    unread_.setVisible(unread > 0);
+    unreadNumber_.setText(std::to_string(unread));
+}
+
+} // namespace vz

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "config/WorldUtil.h"
+
+namespace vz {
+
+class Button;
+class Client;
+class ImageView;
+class LayoutRoot;
+class Node;
+class TextBox;
+
+/// The heads-up display of the world scene: the lord, the counters, the centre tile, the chat line and the mail
+/// badge, painted from the stores. It follows the resource and level events while the scene is shown, and the
+/// scene repaints it whenever it is shown again, since what changed under another screen was not heard.
+class Hud {
+public:
+    /// `root` is the loaded layout, which keeps the subscriptions.
+    Hud(Client& client, LayoutRoot& root);
+    Hud(const Hud&) = delete;
+    Hud& operator=(const Hud&) = delete;
+
+    /// Everything from the stores.
+    void refresh();
+    void showTile(world::Tile tile);
+
+private:
+    void refreshCounters();
+    void refreshLevel();
+    void refreshChat();
+    void refreshMail();
+
+    Client& client_;
+    Button& portrait_;
+    TextBox& level_;
+    TextBox& food_;
+    TextBox& stone_;
+    TextBox& metal_;
+    TextBox& oil_;
+    TextBox& water_;
+    TextBox& gold_;
+    TextBox& power_;
+    TextBox& coordinate_;
+    TextBox& chat_;
+    TextBox& chatName_;
+    ImageView& chatHead_;
+    Node& unread_;
+    TextBox& unreadNumber_;
+};
+
+} // namespace vz
