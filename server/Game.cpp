@@ -3,6 +3,7 @@
 #include "protocol/Inflate.h"
 #include "protocol/LinkMessages.h"
 #include "server/Areas.h"
+#include "server/Growth.h"
 #include "server/Quests.h"
 
 namespace vz {
@@ -41,6 +42,7 @@ Game::Outcome Game::receive(LinkId link, std::string_view text) {
         deliver(link, Pong::method, encode(Pong{}, state_.now()), outcome.deliveries);
     } else {
         Lord& lord = state_.lord(uid);
+        refreshEnergy(state_, lord);
         deliver(link, command->method, router_.handle(lord, *command), outcome.deliveries);
         updateQuests(state_, lord);
     }

@@ -21,6 +21,26 @@ std::int64_t powerOf(const GameState& state, const Lord& lord) {
     return power + std::llround(troops);
 }
 
+namespace {
+
+constexpr int FULL_ENERGY = 100;
+constexpr std::int64_t ENERGY_SECONDS = 360;
+
+} // namespace
+
+void refreshEnergy(const GameState& state, Lord& lord) {
+    UserRecord& user = lord.user;
+    const std::int64_t now = state.now();
+    if (user.energy >= FULL_ENERGY || !user.energy_time) {
+        user.energy_time = user.energy_time.value_or(now);
+        return;
+    }
+    const std::int64_t points = (now - *user.energy_time) / state.duration(ENERGY_SECONDS);
+    if (points <= 0) return;
+    user.energy = static_cast<int>(std::min<std::int64_t>(FULL_ENERGY, user.energy + points));
+    *user.energy_time += points * state.duration(ENERGY_SECONDS);
+}
+
 void gainExperience(GameState& state, Lord& lord, std::int64_t exp) {
     UserRecord& user = lord.user;
     user.exp += exp;

@@ -15,4 +15,8 @@ namespace vz {
 /// "User.levelup". The client adds the level's power itself, so only the level and experience travel.
 void gainExperience(GameState& state, Lord& lord, std::int64_t exp);
 
+/// Energy returns by itself, one point every few minutes up to the full hundred; `energy_time` marks when the
+/// last point came back.
+void refreshEnergy(const GameState& state, Lord& lord);
+
 } // namespace vz

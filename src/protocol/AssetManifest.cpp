@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <zlib.h>
@@ -130,9 +130,11 @@ Manifest manifestOf(const std::filesystem::path& resFolder) {
         const std::string relative = fs::relative(entry->path(), resFolder).generic_string();
         if (relative == VERSION_FILE || relative == MANIFEST_FILE) continue;
         const std::string path = "res/" + relative;
+        // Read in one piece: a character at a time is slow in a build without optimisation.
         std::ifstream file(entry->path(), std::ios::binary);
-        const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (file && isSafePath(path)) manifest.emplace(path, tagOf(content));
+        std::ostringstream content;
+        content << file.rdbuf();
+        if (file && isSafePath(path)) manifest.emplace(path, tagOf(content.str()));
     }
     return manifest;
 }

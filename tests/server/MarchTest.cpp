@@ -106,6 +106,10 @@ TEST_F(March, AMonsterBeatenGivesItsSpoilsAndItsFirstKillOnce) {
     EXPECT_EQ(back["action"], 3);
     EXPECT_EQ(back["result"], 1);
 
+    // Energy comes back, a point every six minutes.
+    server_.advance(attack["energy_time"].get<std::int64_t>() + 3 * 360 - server_.now());
+    EXPECT_EQ(client_.ask("User.login")["user"]["energy"], 98);
+
     Log log;
     const Rules rules = packagedRules(log);
     const MonsterRow& row = *rules.monsters.find(monster["lv"]);
