@@ -1,10 +1,13 @@
 #include "view/world/Hud.h"
 
+#include "app/Received.h"
 #include "app/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
+#include "protocol/ChatMessages.h"
+#include "protocol/MailMessages.h"
 #include "view/base/Client.h"
 #include "view/parts/PictureNames.h"
 
@@ -30,6 +33,21 @@ Hud::Hud(Client& client, LayoutRoot& root)
       unreadNumber_(root.widget<TextBox>("node_footer/btn_youjian/img_unread/txt_unreadNum")) {
     root.listen<ResourceChanged>(client.events(), [this](const ResourceChanged&) { refreshCounters(); });
     root.listen<CastleLevelChanged>(client.events(), [this](const CastleLevelChanged&) { refreshLevel(); });
+    root.keep(listenTo<GetUnreadMail>(
+        client.events(),
+        [this](const GetUnreadMail::Answer& answer) {
+            client_.stores().mail().setData(answer.mails);
+            showMail(true);
+        },
+        &root));
+    root.listen<UnreadMailAdded>(client.events(), [this](const UnreadMailAdded&) { showMail(true); });
+    // The line is shown, not kept: the chat store's own last line comes back with the next repaint.
+    root.keep(listenTo<GetWorldLastChat>(
+        client.events(),
+        [this](const GetWorldLastChat::Answer& answer) {
+            if (answer.chat) showChat(*answer.chat);
+        },
+        &root));
     showTile(client.stores().world().getCoordinate());
 }
 
@@ -37,7 +55,7 @@ void Hud::refresh() {
     refreshCounters();
     refreshLevel();
     refreshChat();
-    refreshMail();
+    showMail(false);
     portrait_.setPictures(portraitPicture(client_.stores().user().getHead()));
 }
 
@@ -61,17 +79,20 @@ void Hud::refreshLevel() {
 }
 
 void Hud::refreshChat() {
-    const ChatMessage last = client_.stores().chat().getLastContent();
+    showChat(client_.stores().chat().getLastContent());
+}
+
+void Hud::showChat(const ChatContent& last) {
     chat_.setText(last.content);
     chatName_.setText(last.nick ? *last.nick : std::string(client_.texts()[Text::tapToChat]));
     // A line without a portrait leaves the last one shown.
     if (last.head) chatHead_.setPicture(portraitPicture(*last.head, PortraitSize::in));
 }
 
-void Hud::refreshMail() {
+void Hud::showMail(bool marked) {
     const std::int64_t unread = client_.stores().mail().getUnreadEmailNum();
     unread_.setVisible(unread > 0);
-    unreadNumber_.setText(std::to_string(unread));
+    unreadNumber_.setText(marked ? formatNumber(unread) : std::to_string(unread));
 }
 
 } // namespace vz

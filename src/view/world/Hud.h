@@ -6,14 +6,16 @@ namespace vz {
 
 class Button;
 class Client;
+struct ChatContent;
 class ImageView;
 class LayoutRoot;
 class Node;
 class TextBox;
 
 /// The heads-up display of the world scene: the lord, the counters, the centre tile, the chat line and the mail
-/// badge, painted from the stores. It follows the resource and level events while the scene is shown, and the
-/// scene repaints it whenever it is shown again, since what changed under another screen was not heard.
+/// badge, painted from the stores. It follows the resource, level and mail events and the answers that concern it
+/// while the scene is shown, and the scene repaints it whenever it is shown again, since what changed under another
+/// screen was not heard.
 class Hud {
 public:
     /// `root` is the loaded layout, which keeps the subscriptions.
@@ -29,7 +31,9 @@ private:
     void refreshCounters();
     void refreshLevel();
     void refreshChat();
-    void refreshMail();
+    void showChat(const ChatContent& line);
+    /// The badge as the mail answers write it, with thousands marked; a repaint writes the bare number.
+    void showMail(bool marked);
 
     Client& client_;
     Button& portrait_;

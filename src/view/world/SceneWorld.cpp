@@ -5,6 +5,8 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
+#include "protocol/ChatMessages.h"
+#include "protocol/MailMessages.h"
 #include "protocol/WorldMessages.h"
 #include "view/alert/AlertNormal.h"
 #include "view/base/Client.h"
@@ -76,6 +78,8 @@ SceneWorld::SceneWorld(Client& client)
         },
         this));
     camera_.checkUpdate(home.x, home.y);
+    client.request().send(GetUnreadMail{});
+    client.request().send(GetWorldLastChat{});
 }
 
 SceneWorld::~SceneWorld() = default;

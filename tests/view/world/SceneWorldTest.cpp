@@ -1,6 +1,8 @@
 #include "view/world/SceneWorld.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBox.h"
+#include "protocol/ChatMessages.h"
+#include "protocol/MailMessages.h"
 #include "view/ScreenStage.h"
 #include "view/base/Client.h"
 #include "view/world/GroundLayer.h"
@@ -28,6 +30,13 @@ struct SceneWorldTest : testing::Test {
     Client client{log, ScreenStage::start(log, folder, WINDOW), {}, nullptr};
     Pilot pilot{client.engine(), {}};
     SceneWorld* scene = nullptr;
+
+    /// An answer as the request layer hands it on, once the push handler has applied it.
+    template <class Answer>
+    void answer(const Answer& body) {
+        const Received received{&body, nullptr};
+        client.events().dispatch(typeid(Answer), &received);
+    }
 
     [[nodiscard]] std::string text(std::string_view path) const {
         const auto* found = dynamic_cast<const TextBox*>(scene->find(path));
@@ -92,6 +101,30 @@ TEST_F(SceneWorldTest, ShowingTheMapAgainRepaintsWhatChangedUnderAnotherScreen) 
     EXPECT_EQ(text("txt_playerLevel"), "Lv.8");
     EXPECT_TRUE(scene->find("img_unread")->isVisible());
     EXPECT_EQ(text("txt_unreadNum"), "1200");
+}
+
+TEST_F(SceneWorldTest, TheMailAndLastChatAnswersPaintTheBadgeAndTheLineUntilTheNextRepaint) {
+    answer(GetUnreadMail::Answer{{{.type = 1, .num = 1000}, {.type = 2, .num = 234}}});
+    EXPECT_TRUE(scene->find("img_unread")->isVisible());
+    EXPECT_EQ(text("txt_unreadNum"), "1,234");
+
+    ChatMessage line;
+    line.nick = "Saltmarsh";
+    line.content = "Pepper sells well in the north.";
+    answer(GetWorldLastChat::Answer{line});
+    EXPECT_EQ(text("txt_worldChatName"), "Saltmarsh");
+    EXPECT_EQ(text("txt_worldChat"), "Pepper sells well in the north.");
+    answer(GetWorldLastChat::Answer{});
+    EXPECT_EQ(text("txt_worldChatName"), "Saltmarsh");
+
+    client.director().push(std::make_unique<Scene>());
+    pilot.wait(Pilot::FRAME);
+    client.director().pop();
+    pilot.wait(Pilot::FRAME);
+    EXPECT_EQ(text("txt_unreadNum"), "1234");
+    EXPECT_EQ(text("txt_worldChat"), client.texts()[Text::chatWelcome]);
+    answer(GetUnreadMail::Answer{});
+    EXPECT_FALSE(scene->find("img_unread")->isVisible());
 }
 
 } // namespace
