@@ -246,7 +246,7 @@ void Fleets::fightMonster(MarchRecord& march, const WorldObject& monster) {
     Lord& lord = state_.lord(march.uid);
     Fleet& fleet = state_.fleets[march.id];
     const Battle battle = Battle::fight(state_.rules, fleet.troops, monsterStrength(monster.lv));
-    bury(lord, battle.attacker);
+    bury(lord, battle.attacker, &fleet);
     MailRecord mail{.type = FOLDER_MONSTER,
                     .sub_type = battle.attackerWon ? 601 : 602,
                     .title = {.lv = monster.lv, .x = monster.x, .y = monster.y},
@@ -277,8 +277,8 @@ void Fleets::fightCastle(MarchRecord& march, Lord& defender) {
     for (const auto& [aid, num] : defender.marchArmy) home[aid] -= num;
     std::erase_if(home, [](const auto& entry) { return entry.second <= 0; });
     const Battle battle = Battle::fight(state_.rules, fleet.troops, home);
-    bury(attacker, battle.attacker);
-    bury(defender, battle.defender);
+    bury(attacker, battle.attacker, &fleet);
+    bury(defender, battle.defender, nullptr);
     Resources loot;
     if (battle.attackerWon) {
         // The survivors carry off a share of each store, as much as their holds take.
@@ -331,8 +331,8 @@ void Fleets::fightCamp(MarchRecord& march, const WorldObject& camp) {
     Fleet& fleet = state_.fleets[march.id];
     Fleet& held = state_.fleets[camp.mid];
     const Battle battle = Battle::fight(state_.rules, fleet.troops, held.troops);
-    bury(attacker, battle.attacker);
-    bury(*holder, battle.defender);
+    bury(attacker, battle.attacker, &fleet);
+    bury(*holder, battle.defender, &held);
     const MailContent content{.attacker = reportOf(attacker), .defencer = reportOf(*holder)};
     const auto report = [&](int subType, const Battle::Side& own) {
         return MailRecord{
@@ -425,10 +425,18 @@ void Fleets::sailAgain(Lord& lord, int type, const Counts& troops) {
     }
 }
 
-void Fleets::bury(Lord& lord, const Battle::Side& side) {
+void Fleets::bury(Lord& lord, const Battle::Side& side, Fleet* fleet) {
+    const auto lose = [](Counts& counts, int aid, std::int64_t num) {
+        if ((counts[aid] -= num) <= 0) counts.erase(aid);
+    };
     for (const BattleArmyEntry& entry : side.army) {
-        if ((lord.army[entry.aid] -= entry.lost) <= 0) lord.army.erase(entry.aid);
+        lose(lord.army, entry.aid, entry.lost);
         if (entry.wound > 0) lord.wounded[entry.aid] += entry.wound;
+        // The dead of a fleet are no longer away either; the wounded sail home with the rest.
+        if (fleet) {
+            lose(lord.marchArmy, entry.aid, entry.lost);
+            lose(fleet->troops, entry.aid, entry.lost);
+        }
     }
     lord.user.power = powerOf(state_, lord);
 }

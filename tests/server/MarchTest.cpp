@@ -106,6 +106,13 @@ TEST_F(March, AMonsterBeatenGivesItsSpoilsAndItsFirstKillOnce) {
     EXPECT_EQ(back["action"], 3);
     EXPECT_EQ(back["result"], 1);
 
+    // What comes home is what the report left standing or wounded: the dead are no longer away.
+    std::int64_t fallen = 0;
+    for (const Json& entry : report["army_attacker"]) fallen += entry["lost"].get<std::int64_t>();
+    server_.advance(back["end_time"].get<std::int64_t>() - server_.now());
+    EXPECT_EQ(client_.await("March.armyBack")["army"], (Json::array({{{"aid", 8001}, {"num", 200 - fallen}}})));
+    EXPECT_EQ(client_.ask("User.login")["march_army"], Json::array());
+
     // Energy comes back, a point every six minutes.
     server_.advance(attack["energy_time"].get<std::int64_t>() + 3 * 360 - server_.now());
     EXPECT_EQ(client_.ask("User.login")["user"]["energy"], 98);
