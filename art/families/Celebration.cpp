@@ -91,7 +91,7 @@ Canvas star() {
     return c;
 }
 
-// The crest's parts, each drawn on its own, for the skeleton to move.
+// The crest's pieces, each drawn on its own, for the skeleton to move.
 Canvas wing(bool left) {
     Canvas c(120, 150);
     Brush b(c);
@@ -132,23 +132,23 @@ Canvas glow() {
 }
 
 void crestSkeleton(Studio& studio) {
-    struct Part {
+    struct Piece {
         std::string name;
         Canvas pixels;
     };
-    std::vector<Part> parts;
-    parts.push_back({"glow", glow()});
-    parts.push_back({"wing_left", wing(true)});
-    parts.push_back({"wing_right", wing(false)});
-    parts.push_back({"body", crestBody()});
-    parts.push_back({"crown", crown()});
+    std::vector<Piece> pieces;
+    pieces.push_back({"glow", glow()});
+    pieces.push_back({"wing_left", wing(true)});
+    pieces.push_back({"wing_right", wing(false)});
+    pieces.push_back({"body", crestBody()});
+    pieces.push_back({"crown", crown()});
     // A plain row atlas: the regions side by side, named as the skeleton's slots use them.
     int width = 0, height = 0;
-    for (const Part& p : parts) width += p.pixels.width() + 2, height = std::max(height, p.pixels.height());
+    for (const Piece& p : pieces) width += p.pixels.width() + 2, height = std::max(height, p.pixels.height());
     Canvas texture(width, height);
     std::string atlas = "wangchengshengji.png\n";
     int x = 0;
-    for (const Part& p : parts) {
+    for (const Piece& p : pieces) {
         texture.paint(p.pixels, x, 0);
         atlas += fmt::format("{} {} 0 {} {}\n", p.name, x, p.pixels.width(), p.pixels.height());
         x += p.pixels.width() + 2;

@@ -26,7 +26,7 @@ struct Bone {
     double bob = 0;             // points of rise and fall
 };
 
-struct Part {
+struct Piece {
     std::string region;
     std::string bone;
     Canvas pixels;
@@ -36,7 +36,7 @@ struct Part {
 struct Creature {
     std::string name;
     std::vector<Bone> bones;
-    std::vector<Part> parts;
+    std::vector<Piece> pieces;
 };
 
 Canvas blob(int w, int h, const std::function<void(Brush&)>& draw) {
@@ -72,24 +72,24 @@ Canvas eyes(double spread, Colour iris) {
 Creature octopus() {
     const Colour skin = Colour::hex(0xb84a7a);
     Creature c{"zhangyuguai", {{"root", ""}, {"body", "root", 0, 30, 0, 0, 0, 4}}, {}};
-    c.parts.push_back({"body", "body",
-                       blob(120, 110,
-                            [&](Brush& b) {
-                                b.ellipse(60, 52, 52, 48)
-                                    .radial(44, 34, 70, skin.lighter(0.35), skin.darker(0.25))
-                                    .stroke(iconRim, 3)
-                                    .end();
-                                for (int i = 0; i < 5; ++i)
-                                    b.circle(30 + i * 15.0, 30 + (i % 2) * 10.0, 5).fill(skin.lighter(0.45)).end();
-                            }),
-                       0, 45});
+    c.pieces.push_back({"body", "body",
+                        blob(120, 110,
+                             [&](Brush& b) {
+                                 b.ellipse(60, 52, 52, 48)
+                                     .radial(44, 34, 70, skin.lighter(0.35), skin.darker(0.25))
+                                     .stroke(iconRim, 3)
+                                     .end();
+                                 for (int i = 0; i < 5; ++i)
+                                     b.circle(30 + i * 15.0, 30 + (i % 2) * 10.0, 5).fill(skin.lighter(0.45)).end();
+                             }),
+                        0, 45});
     for (int i = 0; i < 6; ++i) {
         const double x = -45 + i * 18.0;
         const std::string n = fmt::format("arm{}", i);
         c.bones.push_back({n, "body", x, 10, (i - 2.5) * 12 + 180, 14, i * 0.9});
-        c.parts.insert(c.parts.begin(), {n, n, tentacle(skin.darker(0.05 * (i % 2)), 70), 0, 30});
+        c.pieces.insert(c.pieces.begin(), {n, n, tentacle(skin.darker(0.05 * (i % 2)), 70), 0, 30});
     }
-    c.parts.push_back({"eyes", "body", eyes(34, Colour::hex(0xf2c14e)), 0, 56});
+    c.pieces.push_back({"eyes", "body", eyes(34, Colour::hex(0xf2c14e)), 0, 56});
     return c;
 }
 
@@ -117,76 +117,76 @@ Creature fishBeast() {
                     .end();
         });
     };
-    c.parts.push_back({"finL", "finL", fin(true), -28, 0});
-    c.parts.push_back({"finR", "finR", fin(false), 28, 0});
-    c.parts.push_back({"crest", "crest",
-                       blob(90, 40,
-                            [&](Brush& b) {
-                                for (int i = 0; i < 5; ++i)
-                                    b.polygon({10 + i * 16.0, 38, 18 + i * 16.0, 2.0 + (i % 2) * 8, 26 + i * 16.0, 38})
-                                        .fill(Colour::hex(0xe06a3a))
-                                        .stroke(iconRim, 2)
-                                        .end();
-                            }),
-                       0, 12});
-    c.parts.push_back({"body", "body",
-                       blob(130, 110,
-                            [&](Brush& b) {
-                                b.ellipse(65, 55, 58, 48)
-                                    .radial(48, 36, 80, scales.lighter(0.35), scales.darker(0.3))
-                                    .stroke(iconRim, 3)
-                                    .end();
-                                for (int r = 0; r < 3; ++r)
-                                    for (int i = 0; i < 5; ++i) {
-                                        cairo_new_path(b.cr()),
-                                            cairo_arc(b.cr(), 28 + i * 18.0 + r * 6, 40 + r * 16.0, 7, 0.2, pi - 0.2);
-                                        b.stroke(scales.lighter(0.5), 2).end();
-                                    }
-                            }),
-                       0, 50});
-    c.parts.push_back({"jaw", "jaw",
-                       blob(80, 36,
-                            [&](Brush& b) {
-                                b.roundRect(4, 4, 72, 28, 12).fill(Colour::hex(0xe8d8b0)).stroke(iconRim, 2.5).end();
-                                for (int i = 0; i < 6; ++i)
-                                    b.polygon({10 + i * 11.0, 6, 15 + i * 11.0, 16, 20 + i * 11.0, 6})
-                                        .fill(palette::white)
-                                        .stroke(iconRim, 1)
-                                        .end();
-                            }),
-                       -10, 0});
-    c.parts.push_back({"eyes", "body", eyes(40, Colour::hex(0xe04a1a)), 0, 72});
+    c.pieces.push_back({"finL", "finL", fin(true), -28, 0});
+    c.pieces.push_back({"finR", "finR", fin(false), 28, 0});
+    c.pieces.push_back({"crest", "crest",
+                        blob(90, 40,
+                             [&](Brush& b) {
+                                 for (int i = 0; i < 5; ++i)
+                                     b.polygon({10 + i * 16.0, 38, 18 + i * 16.0, 2.0 + (i % 2) * 8, 26 + i * 16.0, 38})
+                                         .fill(Colour::hex(0xe06a3a))
+                                         .stroke(iconRim, 2)
+                                         .end();
+                             }),
+                        0, 12});
+    c.pieces.push_back({"body", "body",
+                        blob(130, 110,
+                             [&](Brush& b) {
+                                 b.ellipse(65, 55, 58, 48)
+                                     .radial(48, 36, 80, scales.lighter(0.35), scales.darker(0.3))
+                                     .stroke(iconRim, 3)
+                                     .end();
+                                 for (int r = 0; r < 3; ++r)
+                                     for (int i = 0; i < 5; ++i) {
+                                         cairo_new_path(b.cr()),
+                                             cairo_arc(b.cr(), 28 + i * 18.0 + r * 6, 40 + r * 16.0, 7, 0.2, pi - 0.2);
+                                         b.stroke(scales.lighter(0.5), 2).end();
+                                     }
+                             }),
+                        0, 50});
+    c.pieces.push_back({"jaw", "jaw",
+                        blob(80, 36,
+                             [&](Brush& b) {
+                                 b.roundRect(4, 4, 72, 28, 12).fill(Colour::hex(0xe8d8b0)).stroke(iconRim, 2.5).end();
+                                 for (int i = 0; i < 6; ++i)
+                                     b.polygon({10 + i * 11.0, 6, 15 + i * 11.0, 16, 20 + i * 11.0, 6})
+                                         .fill(palette::white)
+                                         .stroke(iconRim, 1)
+                                         .end();
+                             }),
+                        -10, 0});
+    c.pieces.push_back({"eyes", "body", eyes(40, Colour::hex(0xe04a1a)), 0, 72});
     return c;
 }
 
 Creature serpent() {
     const Colour skin = Colour::hex(0x4a6ab8);
     Creature c{"shuangtouguai", {{"root", ""}, {"coil", "root", 0, 10, 0, 0, 0, 3}}, {}};
-    c.parts.push_back({"coil", "coil",
-                       blob(160, 60,
-                            [&](Brush& b) {
-                                for (int i = 0; i < 3; ++i) {
-                                    cairo_new_path(b.cr()), cairo_arc(b.cr(), 30 + i * 50.0, 52, 24, pi, 2 * pi);
-                                    b.stroke(iconRim, 22).stroke(skin, 17).end();
-                                }
-                            }),
-                       0, 20});
+    c.pieces.push_back({"coil", "coil",
+                        blob(160, 60,
+                             [&](Brush& b) {
+                                 for (int i = 0; i < 3; ++i) {
+                                     cairo_new_path(b.cr()), cairo_arc(b.cr(), 30 + i * 50.0, 52, 24, pi, 2 * pi);
+                                     b.stroke(iconRim, 22).stroke(skin, 17).end();
+                                 }
+                             }),
+                        0, 20});
     for (int side : {-1, 1}) {
         const std::string neck = side < 0 ? "neckL" : "neckR", head = side < 0 ? "headL" : "headR";
         c.bones.push_back({neck, "coil", side * 34.0, 30, side * -12.0, 9, side < 0 ? 0.0 : 2.0});
         c.bones.push_back({head, neck, 0, 70, side * 10.0, 12, side < 0 ? 0.8 : 2.6});
-        c.parts.push_back({neck, neck,
-                           blob(36, 80,
-                                [&](Brush& b) {
-                                    b.roundRect(6, 0, 24, 80, 12)
-                                        .vertical(0, skin.lighter(0.2), 80, skin.darker(0.2))
-                                        .stroke(iconRim, 2.5)
-                                        .end();
-                                    for (int i = 0; i < 4; ++i)
-                                        b.roundRect(10, 8 + i * 18.0, 16, 8, 4).fill(Colour::hex(0xe8d8b0)).end();
-                                }),
-                           0, 36});
-        c.parts.push_back(
+        c.pieces.push_back({neck, neck,
+                            blob(36, 80,
+                                 [&](Brush& b) {
+                                     b.roundRect(6, 0, 24, 80, 12)
+                                         .vertical(0, skin.lighter(0.2), 80, skin.darker(0.2))
+                                         .stroke(iconRim, 2.5)
+                                         .end();
+                                     for (int i = 0; i < 4; ++i)
+                                         b.roundRect(10, 8 + i * 18.0, 16, 8, 4).fill(Colour::hex(0xe8d8b0)).end();
+                                 }),
+                            0, 36});
+        c.pieces.push_back(
             {head, head,
              blob(
                  70, 54,
@@ -215,11 +215,11 @@ Creature serpent() {
 // The skeleton, its atlas and its texture: regions in a row, and two idle clips built from each bone's sway.
 void bakeCreature(Studio& studio, const Creature& c) {
     int width = 0, height = 0;
-    for (const Part& p : c.parts) width += p.pixels.width() + 2, height = std::max(height, p.pixels.height());
+    for (const Piece& p : c.pieces) width += p.pixels.width() + 2, height = std::max(height, p.pixels.height());
     Canvas texture(width, height);
     std::string atlas = c.name + ".png\n";
     int x = 0;
-    for (const Part& p : c.parts) {
+    for (const Piece& p : c.pieces) {
         texture.paint(p.pixels, x, 0);
         atlas += fmt::format("{} {} 0 {} {}\n", p.region, x, p.pixels.width(), p.pixels.height());
         x += p.pixels.width() + 2;
@@ -229,7 +229,7 @@ void bakeCreature(Studio& studio, const Creature& c) {
         bones += fmt::format(
             "{}    {{\"name\": \"{}\"{}, \"x\": {}, \"y\": {}, \"rotation\": {}}}", bones.empty() ? "" : ",\n", b.name,
             b.parent.empty() ? "" : fmt::format(", \"parent\": \"{}\"", b.parent), b.x, b.y, b.rotation);
-    for (const Part& p : c.parts)
+    for (const Piece& p : c.pieces)
         slots += fmt::format("{}    {{\"name\": \"{}\", \"bone\": \"{}\", \"region\": \"{}\", \"y\": {}, \"x\": {}}}",
                              slots.empty() ? "" : ",\n", p.region, p.bone, p.region, p.y, p.x);
     for (int clip = 1; clip <= 2; ++clip) {
@@ -258,7 +258,7 @@ void bakeCreature(Studio& studio, const Creature& c) {
                     bones, slots, clips));
 }
 
-// A portrait: the creature's parts laid out at rest over a stormy medallion.
+// A portrait: the creature's pieces laid out at rest over a stormy medallion.
 Canvas portrait(const Creature& c) {
     Canvas canvas(200, 200);
     panels::medallion(canvas, 100, 100, 92, Colour::hex(0x2a5a7a));
@@ -267,7 +267,7 @@ Canvas portrait(const Creature& c) {
         const auto parent = b.parent.empty() ? std::pair{0.0, 0.0} : at[b.parent];
         at[b.name] = {parent.first + b.x, parent.second + b.y};
     }
-    for (const Part& p : c.parts) {
+    for (const Piece& p : c.pieces) {
         const auto [bx, by] = at[p.bone];
         const bool hanging = p.region.rfind("arm", 0) == 0;
         const double px = 100 + bx + p.x - p.pixels.width() / 2.0;
