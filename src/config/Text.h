@@ -133,6 +133,7 @@ enum class Text : int {
     castleLevel = 13677,
     systemTime = 13691,
     userId = 13692,
+    trainNow = 13709,
     chatDivider = 108534,
 };
 

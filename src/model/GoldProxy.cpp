@@ -7,6 +7,18 @@
 
 namespace vz {
 
+std::vector<Shortfall> shortfallOf(const Resources& cost, const Resources& held) {
+    std::vector<Shortfall> lacking;
+    const auto add = [&](std::string_view name, std::int64_t need, std::int64_t have) {
+        if (have < need) lacking.push_back({name, need - have});
+    };
+    add("food", cost.food, held.food);
+    add("stone", cost.stone, held.stone);
+    add("metal", cost.metal, held.metal);
+    add("oil", cost.oil, held.oil);
+    return lacking;
+}
+
 std::int64_t time2gold(double seconds) {
     if (seconds < 1) return 0;
     const double price = std::floor(seconds / (24 * std::pow(seconds / 3600, 0.1)));

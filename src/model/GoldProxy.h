@@ -1,11 +1,13 @@
 #pragma once
 
+#include "config/Resources.h"
 #include "engine/base/Color.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vz {
 
@@ -16,6 +18,9 @@ struct Shortfall {
     std::string_view name;
     std::int64_t num = 0;
 };
+
+/// What `held` lacks of `cost`, one entry for each short resource, in the order food, stone, metal, oil.
+[[nodiscard]] std::vector<Shortfall> shortfallOf(const Resources& cost, const Resources& held);
 
 /// Gold to finish a wait of `seconds` at once. Long waits cost less a second.
 [[nodiscard]] std::int64_t time2gold(double seconds);
