@@ -58,6 +58,8 @@ enum class Text : int {
     nextTroop = 10823,
     hospitalValue = 10826,
     tapToChat = 13123,
+    chatEmptyLine = 13124,
+    chatNoEarlier = 13125,
     wareBought = 13126,
     itemsUsed = 13127,
     rankNumber = 13145,
@@ -122,6 +124,8 @@ enum class Text : int {
     nation = 13568,
     zoneLevels = 13594,
     connectFailed = 13596,
+    chatWorld = 13602,
+    chatTitle = 13603,
     outputPerHarvest = 13604,
     rewardReady = 13616,
     firstKillNote = 13621,
@@ -135,6 +139,7 @@ enum class Text : int {
     userId = 13692,
     trainNow = 13709,
     chatDivider = 108534,
+    chatHorn = 108535,
 };
 
 /// Every format text, with the number of arguments that its callers pass. Every other text is shown as it is.

@@ -6,6 +6,7 @@
 #include "protocol/SocialRecords.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -50,6 +51,8 @@ public:
 
     ChatChannel& world() { return world_; }
     ChatChannel& alliance() { return alliance_; }
+    /// The records that the horn banner has yet to show; they outlast the screen that queued them.
+    std::deque<ChatContent>& hornQueue() { return hornQueue_; }
 
 private:
     void setData(ChatChannel& channel, int group, std::span<const ChatMessage> lines);
@@ -60,6 +63,7 @@ private:
     ChatChannel world_;
     ChatChannel alliance_;
     std::optional<ChatMessage> last_;
+    std::deque<ChatContent> hornQueue_;
 };
 
 } // namespace vz

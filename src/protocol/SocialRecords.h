@@ -44,6 +44,8 @@ struct ChatContent {
     std::string headUrl;
     std::optional<std::string> nick;
     std::string content;
+    /// 0 on an announcement of the game's own, which the horn banner repeats; absent on what players write.
+    std::optional<int> type;
 };
 
 /// One chat line as the server relays it. A line whose text holds no JSON object is dropped with a log line.

@@ -227,6 +227,7 @@ void describe(Io& io, ChatContent& text) {
     io.tolerant("headUrl", text.headUrl);
     io.tolerant("nick", text.nick);
     io.tolerant("content", text.content);
+    io.tolerant("type", text.type);
 }
 
 template <class Io>
