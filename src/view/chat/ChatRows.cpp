@@ -13,7 +13,8 @@ namespace vz::chatRows {
 
 namespace {
 
-/// Room round the text inside its bubble, and above and below the bubble in the row.
+/// Room round the text inside its bubble, whose tail takes 14 points of one side; and above and below the bubble.
+constexpr double BUBBLE_SIDE = 28;
 constexpr double BUBBLE_PADDING = 40;
 constexpr double ROW_PADDING = 110;
 
@@ -53,9 +54,10 @@ std::unique_ptr<Node> createItem(Layouts& layouts, const ChatMessage& message, b
     const Size size = text.textSize();
 
     auto& bubble = line->widget<ImageView>("img_chatLeftBg");
-    bubble.setContentSize({size.width + BUBBLE_PADDING, size.height + BUBBLE_PADDING});
+    bubble.setContentSize({size.width + 2 * BUBBLE_SIDE, size.height + BUBBLE_PADDING});
     const Vec2 corner = bubble.position();
-    text.setPosition(isSelf ? Vec2{corner.x - 20, corner.y - 20} : Vec2{corner.x + 30, corner.y - 20});
+    const double inset = isSelf ? -BUBBLE_SIDE : BUBBLE_SIDE;
+    text.setPosition({corner.x + inset, corner.y - BUBBLE_PADDING / 2});
 
     auto row = std::make_unique<Node>();
     row->setContentSize({ROW_WIDTH, size.height + ROW_PADDING});

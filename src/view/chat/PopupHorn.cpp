@@ -12,8 +12,8 @@ namespace vz {
 
 namespace {
 
-/// Where the banner stands, below the top of the screen.
-constexpr double TOP_DISTANCE = 150;
+/// Where the banner stands, below the top of the screen: under a screen's header, over the top of its content.
+constexpr double TOP_DISTANCE = 214;
 
 } // namespace
 

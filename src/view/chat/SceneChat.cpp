@@ -145,7 +145,9 @@ void SceneChat::placeDivider() {
     if (unread && *unread >= DIVIDER_LEAST_UNREAD && lines > 0) {
         // Directly above the first unread line; when all of them are unread, above the first line shown.
         const auto first = static_cast<std::size_t>(std::max(0, lines - *unread));
+        const Vec2 offset = list_.contentOffset();
         list_.insert(HEAD_ROWS + first, chatRows::createSplitLine(client_.layouts()));
+        list_.setContentOffset(offset);
     }
     unread = 0;
 }

@@ -23,9 +23,8 @@ using testing::ElementsAre;
 struct Lord {
     Lord(Log& log, const ServerProcess& server, const ScratchFolder& folder, std::int64_t uid) {
         std::string error;
-        const Options options{{Platform::linux, server.gateway(), server.game()},
-                              folder / ("data" + std::to_string(uid)),
-                              {640, 960}};
+        const Options options{
+            {Platform::linux, server.gateway(), server.game()}, folder / ("data" + std::to_string(uid)), {640, 960}};
         client = makeClient(log, options, nullptr, error);
         if (!client) throw std::runtime_error(error);
         client->setHooks({.toast = [this](std::string_view text) { toasts.emplace_back(text); }});
@@ -98,18 +97,15 @@ TEST_F(ChatRoad, TwoLordsTalkOnTheWorldChannelAndTheHornCarriesTheLinesOfTheOthe
     ASSERT_TRUE(ola.pilot->tap("btn_send"));
     EXPECT_THAT(ola.toasts, ElementsAre(std::string(ola.client->texts()[Text::chatEmptyLine])));
 
-    ola.say("Ahoy, <b>lords</b>\nall");
-    std::cerr << "uid " << ola.client->stores().user().getUid().value_or(-1) << " rows " << testing::PrintToString(ola.rows()) << testing::PrintToString(ola.toasts) << "\n";
-    waitFor([this] { return bo.rows().size() == 2; });
-    std::cerr << "uid " << ola.client->stores().user().getUid().value_or(-1) << " rows " << testing::PrintToString(ola.rows()) << testing::PrintToString(ola.toasts) << ola.client->request().isConnected() << ola.client->stores().chat().getWorldChatCount() << ola.client->stores().chat().getLastContent().content << ola.client->director().runningScene()->name() << "\n";
+    ola.say("Ahoy, <b>lords</b> %s");
     ASSERT_TRUE(waitFor([this] { return bo.rows().size() == 2; }));
-    EXPECT_THAT(bo.rows(), ElementsAre("refresh", "left:Ahoy, <b>lords</b>\nall"));
-    EXPECT_THAT(ola.rows(), ElementsAre("refresh", "right:Ahoy, <b>lords</b>\nall"));
-    EXPECT_EQ(dynamic_cast<TextField&>(*ola.pilot->find("field_input")).text(), "");
-    auto* horn = bo.pilot->find(PopupHorn::NAME);
+    EXPECT_THAT(bo.rows(), ElementsAre("refresh", "left:Ahoy, <b>lords</b> %s"));
+    EXPECT_THAT(ola.rows(), ElementsAre("refresh", "right:Ahoy, <b>lords</b> %s"));
+    EXPECT_EQ(dynamic_cast<TextField&>(*ola.client->director().runningScene()->find("field_input")).text(), "");
+    Node* horn = bo.client->director().runningScene()->find(PopupHorn::NAME);
     ASSERT_NE(horn, nullptr);
-    EXPECT_EQ(dynamic_cast<TextBox&>(*horn->find("txt_horn")).text(), "Ahoy, <b>lords</b> all");
-    EXPECT_EQ(ola.pilot->find(PopupHorn::NAME), nullptr);
+    EXPECT_EQ(dynamic_cast<TextBox&>(*horn->find("txt_horn")).text(), "Ahoy, <b>lords</b> %s");
+    EXPECT_EQ(ola.client->director().runningScene()->find(PopupHorn::NAME), nullptr);
 
     bo.say("Well met");
     ASSERT_TRUE(waitFor([this] { return ola.rows().size() == 3; }));
@@ -120,12 +116,12 @@ TEST_F(ChatRoad, TwoLordsTalkOnTheWorldChannelAndTheHornCarriesTheLinesOfTheOthe
 
 TEST_F(ChatRoad, PullingPastTheTopAsksForTheChannelOnceAScreen) {
     int answers = 0;
-    const Subscription heard = listenTo<GetWorldChats>(
-        ola.client->events(), [&answers](const GetWorldChats::Answer&) { ++answers; });
+    const Subscription heard =
+        listenTo<GetWorldChats>(ola.client->events(), [&answers](const GetWorldChats::Answer&) { ++answers; });
     ola.openChat();
     EXPECT_EQ(ola.rows(), std::vector<std::string>{"refresh"});
     for (int pull = 0; pull < 2; ++pull) {
-        ola.pilot->drag({320, 300}, {320, 700});
+        ola.pilot->drag({320, 700}, {320, 300});
         ola.pilot->wait(1);
     }
     ASSERT_TRUE(waitFor([&answers] { return answers > 0; }));

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "view/chat/ChatRows.h"
+#include "view/chat/PopupHorn.h"
 
 #include <gmock/gmock.h>
 
@@ -159,6 +160,61 @@ TEST_F(SceneChatTest, TheTabsReplaceTheScreenAndBackLeavesIt) {
     ASSERT_TRUE(pilot->tap("node_header/btn_back"));
     pilot->wait(Pilot::FRAME);
     EXPECT_EQ(client->director().depth(), 0U);
+}
+
+struct HornTest : SceneChatTest {
+    static ChatContent record(std::string text, std::optional<int> type = {}) {
+        ChatContent made;
+        made.content = std::move(text);
+        made.type = type;
+        return made;
+    }
+    void push(const ChatContent& made) {
+        PopupHorn::push(client->stores().chat().hornQueue(), client->layouts(), client->director(), made);
+    }
+    Node* banner() { return client->director().runningScene()->find(PopupHorn::NAME); }
+    std::string shown() { return dynamic_cast<TextBox&>(*banner()->find("txt_horn")).text(); }
+
+    PopupHorn::Queue& queue = client->stores().chat().hornQueue();
+};
+
+TEST_F(HornTest, AnAnnouncementCrossesFiveTimesOnOneBannerWhichThenCloses) {
+    open(ChatRoom::world);
+    push(record("Storm\nahead", PopupHorn::ANNOUNCEMENT_TYPE));
+    push(record("a lord's line"));
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_EQ(shown(), "Storm ahead");
+    EXPECT_EQ(queue.size(), 5U);
+    EXPECT_EQ(std::ranges::count_if(client->director().runningScene()->children(),
+                                    [](const auto& child) { return child->name() == PopupHorn::NAME; }),
+              1);
+
+    // The queue gives up one record at each crossing; the last one shown is the line queued after the five.
+    std::string last;
+    for (int step = 0; step < 400 && banner(); ++step) {
+        last = shown();
+        pilot->wait(0.5);
+    }
+    EXPECT_EQ(banner(), nullptr);
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(last, "a lord's line");
+}
+
+TEST_F(HornTest, TheBannerGoesWithItsScreenAndTheNextOneShowsWhatIsLeft) {
+    open(ChatRoom::world);
+    push(record("Storm ahead", PopupHorn::ANNOUNCEMENT_TYPE));
+    EXPECT_EQ(queue.size(), 4U);
+    open(ChatRoom::alliance);
+    EXPECT_EQ(banner(), nullptr);
+    EXPECT_EQ(queue.size(), 4U);
+
+    open(ChatRoom::world);
+    EXPECT_EQ(banner(), nullptr);
+    push(record("a lord's line"));
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_EQ(shown(), "Storm ahead");
+    EXPECT_EQ(queue.size(), 4U);
+    EXPECT_EQ(queue.back().content, "a lord's line");
 }
 
 } // namespace
