@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vz {
 namespace {
 
@@ -20,6 +22,12 @@ std::string buildingPicture(int kind, int stage) {
 std::string portraitPicture(int head, PortraitSize size) {
     const int known = head >= 1 && head <= PORTRAITS ? head : 1;
     return fmt::format("lords/{}_{}.png", size == PortraitSize::out ? "out" : "in", known);
+}
+
+int buildingStage(int kind, int lv) {
+    const auto ceilDiv = [lv](int step) { return (std::max(lv, 1) + step - 1) / step; };
+    if (kind == 1) return lv > 24 ? 12 : ceilDiv(2);
+    return ceilDiv(kind == 6 ? 3 : 6);
 }
 
 } // namespace vz

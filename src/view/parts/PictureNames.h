@@ -10,6 +10,9 @@ namespace vz {
 [[nodiscard]] std::string flagPicture(int flag);
 /// A building of a kind at one stage of its growth.
 [[nodiscard]] std::string buildingPicture(int kind, int stage);
+/// The stage at which a building of a kind is drawn at a level: the main building grows every two levels up to
+/// its twelfth picture, the sixth kind every three, the others every six.
+[[nodiscard]] int buildingStage(int kind, int lv);
 
 /// Where a lord's portrait is shown: round in headers and lists, small in a chat line.
 enum class PortraitSize { out, in };
