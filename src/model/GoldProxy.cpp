@@ -1,7 +1,7 @@
 #include "model/GoldProxy.h"
 
 #include "app/Strings.h"
-#include "engine/scene/Label.h"
+#include "engine/ui/TextBox.h"
 
 #include <cmath>
 
@@ -41,7 +41,7 @@ GoldPrice goldPrice(double seconds, std::span<const Shortfall> shortfalls, std::
     return {total, formatNumber(total), gold >= total};
 }
 
-void setTextGold(Label& label, double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold,
+void setTextGold(TextBox& label, double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold,
                  Color3 normal) {
     GoldPrice price = goldPrice(seconds, shortfalls, gold);
     label.setText(std::move(price.text));

@@ -11,7 +11,7 @@
 
 namespace vz {
 
-class Label;
+class TextBox;
 
 /// A resource that the player lacks, by its name: "food", "stone", "metal" or "oil".
 struct Shortfall {
@@ -39,7 +39,7 @@ struct GoldPrice {
 
 /// Writes the price into a label, red while the player cannot pay it and `normal` once it can: callers call it
 /// again as the amount changes, so the colour follows each total.
-void setTextGold(Label& label, double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold,
+void setTextGold(TextBox& label, double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold,
                  Color3 normal = WHITE);
 
 } // namespace vz

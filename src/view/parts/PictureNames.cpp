@@ -30,4 +30,11 @@ int buildingStage(int kind, int lv) {
     return ceilDiv(kind == 6 ? 3 : 6);
 }
 
+std::string resourceIcon(std::string_view resource) {
+    if (resource == "food") return "icon/icon_liang.png";
+    if (resource == "stone") return "icon/icon_shi.png";
+    if (resource == "metal") return "icon/icon_kuang.png";
+    return "icon/icon_you.png";
+}
+
 } // namespace vz

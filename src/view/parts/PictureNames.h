@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vz {
 
@@ -13,6 +14,8 @@ namespace vz {
 /// The stage at which a building of a kind is drawn at a level: the main building grows every two levels up to
 /// its twelfth picture, the sixth kind every three, the others every six.
 [[nodiscard]] int buildingStage(int kind, int lv);
+/// The small icon of "food", "stone", "metal" or "oil".
+[[nodiscard]] std::string resourceIcon(std::string_view resource);
 
 /// Where a lord's portrait is shown: round in headers and lists, small in a chat line.
 enum class PortraitSize { out, in };
