@@ -1,5 +1,7 @@
 #include "boot/Boot.h"
 
+#include <chrono>
+
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
@@ -12,7 +14,12 @@
 namespace vz {
 
 std::unique_ptr<Client> makeClient(Log& log, const Options& options, NativeBridge* bridge, std::string& error) {
-    Engine::Options engineOptions{Files::besideProgram(), options.dataDir, {.size = options.window}};
+    // Each run sees its own chance, from the clock, as a game should.
+    Engine::Options engineOptions{
+        Files::besideProgram(),
+        options.dataDir,
+        {.size = options.window},
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
     auto engine = Engine::create(log, engineOptions, error);
     if (!engine) return nullptr;
     engine->showStatistics(isDesktop(options.client.platform));
