@@ -98,7 +98,8 @@ TEST_F(ChatRoad, TwoLordsTalkOnTheWorldChannelAndTheHornCarriesTheLinesOfTheOthe
     EXPECT_THAT(ola.toasts, ElementsAre(std::string(ola.client->texts()[Text::chatEmptyLine])));
 
     ola.say("Ahoy, <b>lords</b> %s");
-    ASSERT_TRUE(waitFor([this] { return bo.rows().size() == 2; }));
+    // Each side hears the line on its own link: the speaker's answer and the listener's push come apart.
+    ASSERT_TRUE(waitFor([this] { return bo.rows().size() == 2 && ola.rows().size() == 2; }));
     EXPECT_THAT(bo.rows(), ElementsAre("refresh", "left:Ahoy, <b>lords</b> %s"));
     EXPECT_THAT(ola.rows(), ElementsAre("refresh", "right:Ahoy, <b>lords</b> %s"));
     EXPECT_EQ(dynamic_cast<TextField&>(*ola.client->director().runningScene()->find("field_input")).text(), "");
@@ -108,7 +109,7 @@ TEST_F(ChatRoad, TwoLordsTalkOnTheWorldChannelAndTheHornCarriesTheLinesOfTheOthe
     EXPECT_EQ(ola.client->director().runningScene()->find(PopupHorn::NAME), nullptr);
 
     bo.say("Well met");
-    ASSERT_TRUE(waitFor([this] { return ola.rows().size() == 3; }));
+    ASSERT_TRUE(waitFor([this] { return ola.rows().size() == 3 && bo.rows().size() == 3; }));
     EXPECT_EQ(ola.rows().back(), "left:Well met");
     EXPECT_EQ(bo.rows().back(), "right:Well met");
     EXPECT_EQ(bo.client->stores().chat().world().unread, 0);
