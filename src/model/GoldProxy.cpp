@@ -1,5 +1,7 @@
 #include "model/GoldProxy.h"
 
+#include "config/GoldPrice.h"
+
 #include "app/Strings.h"
 #include "engine/ui/TextBox.h"
 
@@ -20,20 +22,19 @@ std::vector<Shortfall> shortfallOf(const Resources& cost, const Resources& held)
 }
 
 std::int64_t time2gold(double seconds) {
-    if (seconds < 1) return 0;
-    const double price = std::floor(seconds / (24 * std::pow(seconds / 3600, 0.1)));
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(price));
+    return gold::forTime(seconds);
 }
 
 std::int64_t resource2gold(std::span<const Shortfall> shortfalls) {
-    const auto ceilDiv = [](std::int64_t num, std::int64_t unit) { return num <= 0 ? 0 : (num + unit - 1) / unit; };
-    std::int64_t gold = 0;
+    // The prices are the server's too, so they live in config; a shortfall list names its resources.
+    Resources lacking;
     for (const Shortfall& shortfall : shortfalls) {
-        if (shortfall.name == "food" || shortfall.name == "stone") gold += ceilDiv(shortfall.num, 240);
-        if (shortfall.name == "metal") gold += ceilDiv(shortfall.num, 40);
-        if (shortfall.name == "oil") gold += ceilDiv(shortfall.num, 10);
+        if (shortfall.name == "food") lacking.food += shortfall.num;
+        if (shortfall.name == "stone") lacking.stone += shortfall.num;
+        if (shortfall.name == "metal") lacking.metal += shortfall.num;
+        if (shortfall.name == "oil") lacking.oil += shortfall.num;
     }
-    return gold;
+    return gold::forResources(lacking);
 }
 
 GoldPrice goldPrice(double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold) {
