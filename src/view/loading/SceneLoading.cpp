@@ -1,5 +1,7 @@
 #include "view/loading/SceneLoading.h"
 
+#include "view/loading/VersionLabel.h"
+
 #include "app/Strings.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -18,7 +20,6 @@ namespace vz {
 namespace {
 
 constexpr std::uint16_t DEFAULT_PORT = 5000;
-constexpr std::string_view PACKAGED_VERSION = "0.2.11";
 
 /// A whole number of the text entire, or nothing.
 template <class Number>
@@ -55,9 +56,9 @@ SceneLoading::SceneLoading(Client& client, bool switchingAccount)
       layout_(addChild(client.layouts().loadScene("layout/Scene_Loading"))),
       bar_(layout_.widget<ProgressBar>("img_bar")), note_(layout_.widget<TextBox>("txt_note")) {
     setName("loading");
-    if (Node* version = layout_.find("txt_userId")) {
-        if (auto* label = dynamic_cast<TextBox*>(version)) label->setText(versionLabel());
-    }
+    std::string version = client_.engine().store().text("assets_version");
+    if (version.empty() && !isDesktop(client_.platform())) version = packagedVersion(client_.engine().files());
+    showVersion(layout_, version, client_.engine().store());
     keep(listenTo<ConnectLink>(
         client_.events(),
         [this](const ConnectLink::Answer& answer) {
@@ -73,15 +74,6 @@ SceneLoading::SceneLoading(Client& client, bool switchingAccount)
         },
         this));
     preload();
-}
-
-std::string SceneLoading::versionLabel() const {
-    const KeyValueStore& store = client_.engine().store();
-    std::string version = store.text("assets_version");
-    if (version.empty() && !isDesktop(client_.platform())) version = PACKAGED_VERSION;
-    std::string label = "v" + version;
-    if (const std::int64_t uid = store.integer("_uid"); uid > 0) label += " " + std::to_string(uid);
-    return label;
 }
 
 void SceneLoading::preload() {

@@ -32,7 +32,6 @@ private:
     void logIn();
     void showForm();
     void submitForm();
-    [[nodiscard]] std::string versionLabel() const;
 
     Client& client_;
     bool switchingAccount_;

@@ -1,5 +1,7 @@
 #include "view/loading/ScenePreload.h"
 
+#include "view/loading/VersionLabel.h"
+
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutRoot.h"
@@ -17,12 +19,6 @@ assets::Manifest packagedManifest(const Files& files) {
     const auto text = files.contents("project.lua");
     auto manifest = text ? assets::parseManifest(*text) : std::nullopt;
     return manifest.value_or(assets::Manifest{});
-}
-
-std::string packagedVersion(const Files& files) {
-    const auto text = files.contents("version.lua");
-    auto version = text ? assets::parseVersion(*text) : std::nullopt;
-    return version.value_or("");
 }
 
 } // namespace
@@ -55,13 +51,7 @@ void ScenePreload::onEnter() {
                         .done = [this] { started_(); },
                         .failed = [this] { note_.setText("Network Error!"); },
                     });
-    if (Node* version = layout_.find("txt_userId")) {
-        if (auto* label = dynamic_cast<TextBox*>(version)) {
-            std::string text = "v" + update_->localVersion();
-            if (const std::int64_t uid = engine.store().integer("_uid"); uid > 0) text += " " + std::to_string(uid);
-            label->setText(text);
-        }
-    }
+    showVersion(layout_, update_->localVersion(), engine.store());
     update_->start();
 }
 
