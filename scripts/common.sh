@@ -23,11 +23,14 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds one preset, in parallel but leaving room for the machine.
+# How many compilers and tests run at once: all cores, unless VAZEROZ_JOBS says fewer.
+job_count() { echo "${VAZEROZ_JOBS:-$(nproc)}"; }
+
+# Configures and builds one preset, in parallel.
 build_preset() {
     local preset=$1
     shift
     step "building $preset"
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" "$@"
-    cmake --build --preset "$preset" -j "$(nproc)"
+    cmake --build --preset "$preset" -j "$(job_count)"
 }
