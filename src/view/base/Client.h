@@ -22,6 +22,7 @@
 namespace vz {
 
 class Director;
+class MapView;
 
 /// How this run of the client was started.
 struct ClientSettings {
@@ -81,6 +82,9 @@ public:
     /// The player's state, as the server last told it.
     [[nodiscard]] Stores& stores() { return stores_; }
     [[nodiscard]] NativeBridge* nativeBridge() { return bridge_; }
+    /// The sea map while the world scene lives, else null.
+    [[nodiscard]] MapView* map() { return map_; }
+    void setMap(MapView* map) { map_ = map; }
 
 private:
     void send(const GetWorldPoint& command) override { request_.send(command); }
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<Engine> engine_;
     ClientSettings settings_;
     NativeBridge* bridge_;
+    MapView* map_ = nullptr;
     Hooks hooks_;
     Rules rules_;
     WidgetServices widgets_;

@@ -42,6 +42,7 @@ SceneWorld::SceneWorld(Client& client)
           addChild(std::make_unique<Indicator>(client.engine().textures(), client.engine().fonts(),
                                                client.director().designSize(), client.stores().world().getCoordinate()),
                    Z_INDICATOR)) {
+    client.setMap(this);
     client.engine().audio().playMusic("sound/music_world.mp3");
 
     const Size window = client.director().designSize();
@@ -82,7 +83,10 @@ SceneWorld::SceneWorld(Client& client)
     client.request().send(GetWorldLastChat{});
 }
 
-SceneWorld::~SceneWorld() = default;
+SceneWorld::~SceneWorld() {
+    // A fresh login makes the next world scene before this one is freed.
+    if (client_.map() == this) client_.setMap(nullptr);
+}
 
 void SceneWorld::updateWorld() {
     world_.updateObject();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/WorldUtil.h"
+#include "view/base/MapView.h"
 #include "view/base/SceneBase.h"
 #include "view/world/Camera.h"
 
@@ -16,18 +17,19 @@ class World;
 
 /// The root screen after login: the sea round the own castle, seen through a camera that drags and zooms. It keeps
 /// the operations that other screens and the stores call, and hands the work to the map node and the camera.
-class SceneWorld : public SceneBase {
+/// It is the client's `MapView` while it lives.
+class SceneWorld : public SceneBase, public MapView {
 public:
     explicit SceneWorld(Client& client);
     ~SceneWorld() override;
 
-    void jumpTo(double x, double y) { camera_.jumpTo(x, y); }
+    void jumpTo(double x, double y) override { camera_.jumpTo(x, y); }
     void scrollTo(double x, double y, double seconds) { camera_.scrollTo(x, y, seconds); }
     void jumpToCenter(Vec2 point) { camera_.jumpToCenter(point); }
     void checkUpdate(int x, int y) { camera_.checkUpdate(x, y); }
     /// Every object of the window drawn afresh, as after joining or leaving an alliance.
-    void updateWorld();
-    void updatePoint(int x, int y);
+    void updateWorld() override;
+    void updatePoint(int x, int y) override;
 
     [[nodiscard]] World& world() { return world_; }
     [[nodiscard]] ScrollView& scrollView() { return view_; }

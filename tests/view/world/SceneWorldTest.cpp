@@ -58,6 +58,17 @@ TEST_F(SceneWorldTest, OpensOnTheOwnCastleAtTheDefaultZoom) {
     EXPECT_FALSE(scene->indicator().isVisible());
 }
 
+TEST_F(SceneWorldTest, IsTheClientsMapUntilTheNextWorldSceneTakesItsPlace) {
+    EXPECT_EQ(client.map(), scene);
+    // A fresh login makes the next scene before the first is freed: the map must stay the one that lives.
+    auto* next = &client.director().replace(std::make_unique<SceneWorld>(client));
+    pilot.wait(Pilot::FRAME);
+    EXPECT_EQ(client.map(), next);
+    client.director().replace(std::make_unique<Scene>());
+    pilot.wait(Pilot::FRAME);
+    EXPECT_EQ(client.map(), nullptr);
+}
+
 TEST_F(SceneWorldTest, TheBackKeyAsksBeforeLeavingAndCancellingOnlyCloses) {
     const std::size_t before = scene->children().size();
     pilot.press(Key::back);

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace vz {
+
+/// What the screens may ask of the sea map, which lies on a higher floor: the world scene plugs itself into the
+/// client for as long as it lives.
+class MapView {
+public:
+    /// Brings tile (x, y) to the middle of the window and fetches what lies round it.
+    virtual void jumpTo(double x, double y) = 0;
+    /// Every object of the window drawn afresh, as after joining or leaving an alliance.
+    virtual void updateWorld() = 0;
+    /// One tile drawn afresh from the object cache.
+    virtual void updatePoint(int x, int y) = 0;
+
+protected:
+    MapView() = default;
+    MapView(const MapView&) = default;
+    MapView& operator=(const MapView&) = default;
+    ~MapView() = default;
+};
+
+} // namespace vz
