@@ -1,4 +1,5 @@
 #include "utils/android/JniBridge.h"
+#include "utils/android/JavaVm.h"
 
 #include <gmock/gmock.h>
 
@@ -6,20 +7,6 @@ namespace vz {
 namespace {
 
 using testing::HasSubstr;
-
-/// One Java VM serves the whole test program: a process can start only one.
-JavaVM& javaVm() {
-    static JavaVM* const vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + STAND_INS;
-        JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs arguments{JNI_VERSION_1_6, 2, options, JNI_FALSE};
-        JavaVM* made = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) std::abort();
-        return made;
-    }();
-    return *vm;
-}
 
 class JniBridgeTest : public testing::Test {
 protected:
