@@ -13,6 +13,7 @@ struct Alliance {
     std::int64_t aid = 0;
     std::string name;
     std::string shortName;
+    std::string notice;
     int flag = 0;
     std::vector<std::int64_t> members;
     std::vector<ChatMessage> chat; ///< oldest first

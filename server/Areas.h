@@ -15,6 +15,8 @@ void addCastleArea(Router& router, GameState& state);
 void addMailArea(Router& router, GameState& state);
 void addChatArea(Router& router, GameState& state);
 void addAllianceArea(Router& router, GameState& state);
+/// Promotions, demotions, kicks and the hand-over of the leadership; part of the alliance area.
+void addAllianceRankArea(Router& router, GameState& state);
 void addTaskArea(Router& router, GameState& state);
 
 /// An alliance as lists show it, with its leader's name and its members' strength.

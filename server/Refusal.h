@@ -23,6 +23,13 @@ enum class Code : int {
     noSuchMail = 13969,
     rewardClaimed = 13970,
     noTarget = 13971,
+    nameTaken = 13980,
+    inAlliance = 13981,
+    allianceFull = 13982,
+    rankTooLow = 13983,
+    noSuchAlliance = 13984,
+    leaderStays = 13985,
+    lordInAlliance = 13986,
 };
 
 /// Thrown by a rule that a command breaks. Rules check everything before they change anything, so a refused
