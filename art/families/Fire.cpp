@@ -125,9 +125,23 @@ Canvas healing(int f) {
     return c;
 }
 
+// The heads-up button of a burning castle: a brass ring round a dark disc with the flames in it.
+Canvas alarmButton() {
+    constexpr int size = 96;
+    Canvas c(size, size);
+    Brush b(c);
+    b.shadow([](Brush& s) { s.circle(48, 50, 42); }, 0, 3, 4, 0.45);
+    b.circle(48, 48, 42).radial(40, 36, 46, Colour::hex(0x7a2014), Colour::hex(0x2a0c08)).end();
+    c.paint(flames(64, 72, 3, 10, 3, false), 16, 8);
+    Brush ring(c);
+    ring.circle(48, 48, 42).stroke(palette::brassDeep, 5).stroke(palette::brassLight, 2).end();
+    return c;
+}
+
 } // namespace
 
 void bakeFire(Studio& studio) {
+    studio.picture("button/btn_baseOnFire.png", alarmButton());
     SheetPacker castle;
     SheetPacker building;
     for (int f = 0; f < 10; ++f) {

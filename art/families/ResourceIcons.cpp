@@ -72,6 +72,15 @@ Canvas hungry() {
     return c;
 }
 
+// The mark of a quest whose reward waits.
+Canvas ready() {
+    Canvas c(40, 40);
+    Brush b(c);
+    b.circle(20, 20, 18).fill(Colour::hex(0x4caf3e)).stroke(palette::brassLight, 2).end();
+    icons::check(b, 7, 7, 26);
+    return c;
+}
+
 Canvas generic() {
     Canvas c(64, 64);
     Brush b(c);
@@ -119,6 +128,7 @@ void bakeResourceIcons(Studio& studio) {
     studio.picture("icon/img_foodDown.png", foodChange(false));
     studio.picture("icon/hungry.png", hungry());
     studio.picture("icon/icon_default.png", generic());
+    studio.picture("icon/icon_ready.png", ready());
     studio.picture("icon/icon_marchAttack.png", march(0));
     studio.picture("icon/icon_marchOccupy.png", march(1));
     studio.picture("icon/icon_marchTrade.png", march(2));

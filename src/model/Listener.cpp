@@ -1,6 +1,7 @@
 #include "model/Listener.h"
 
 #include "model/PushEffects.h"
+#include "model/QuestCredit.h"
 #include "model/Stores.h"
 #include "protocol/AllianceMessages.h"
 #include "protocol/ChatMessages.h"
@@ -75,6 +76,8 @@ void Listener::apply(const Incoming& message) {
         return tileChanged(answer->x, answer->y, answer->point);
     if (const auto* answer = message.as<GetSavedPoints::Answer>()) return stores_.collection().setData(answer->points);
     if (const auto* push = message.as<TasksUpdated>()) return stores_.mission().updateData(push->task);
+    if (const auto* answer = message.as<GetTasks::Answer>()) return stores_.mission().setData(answer->task);
+    if (const auto* answer = message.as<GetTaskReward::Answer>()) return creditQuestReward(stores_, *answer);
     if (const auto* push = message.as<AddResource>()) {
         UserProxy& user = stores_.user();
         user.updateFood(user.getFood() + push->resource.food.value_or(0));

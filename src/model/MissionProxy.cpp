@@ -19,6 +19,26 @@ std::optional<int> MissionProxy::getRewardMission() const {
     return std::nullopt;
 }
 
+std::optional<GetTaskReward> MissionProxy::claim(int slot) {
+    if (!task_ || slot < 0 || slot >= static_cast<int>(TaskSlots::SLOTS)) return std::nullopt;
+    const auto index = static_cast<std::size_t>(slot);
+    const int code = task_->task[index].value_or(0);
+    if (code == 0) return std::nullopt;
+    claimed_[index] = code;
+    return GetTaskReward{slot};
+}
+
+std::optional<QuestClaim> MissionProxy::settle(const TaskSlots& answered) {
+    lastSettled_.reset();
+    for (std::size_t slot = 0; slot < TaskSlots::SLOTS; ++slot) {
+        if (!claimed_[slot] || !answered.task[slot] || *answered.task[slot] == *claimed_[slot]) continue;
+        lastSettled_ = QuestClaim{static_cast<int>(slot), *claimed_[slot]};
+        claimed_[slot].reset();
+        break;
+    }
+    return lastSettled_;
+}
+
 std::vector<QuestReward> MissionProxy::addMissionRewardData(int slot, int code) const {
     const QuestRow* quest = (slot == 0 ? rules_->mainQuests : rules_->sideQuests).find(code);
     std::vector<QuestReward> rewards;

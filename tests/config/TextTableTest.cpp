@@ -1,4 +1,5 @@
 #include "config/TextTable.h"
+#include "config/QuestTitle.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +32,15 @@ TEST(TextTable, AMissingIdGivesNoTextAndIsReportedOnce) {
     EXPECT_EQ(texts.get(13599), "");
     EXPECT_EQ(texts.format(13599, {3}), "");
     EXPECT_THAT(log.missing(), testing::ElementsAre("text 13599"));
+}
+
+TEST(TextTable, AQuestTitleTakesTheTargetAndALevelQuestTakesTheLevelFirst) {
+    Log log;
+    const TextTable texts({{13018, "Train %d troops at the Barracks"}, {13068, "Reach Lv.%d in %d buildings"}}, log);
+    EXPECT_EQ(questTitle(texts, QuestRow{.type = QuestRow::train, .para1 = 8001, .para2 = 10, .title = 13018}),
+              "Train 10 troops at the Barracks");
+    EXPECT_EQ(questTitle(texts, QuestRow{.type = QuestRow::levelCount, .para1 = 3, .para2 = 4, .title = 13068}),
+              "Reach Lv.3 in 4 buildings");
 }
 
 } // namespace

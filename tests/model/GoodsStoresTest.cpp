@@ -83,5 +83,35 @@ TEST_F(Goods, QuestSlotsMergeAndFindTheFirstRewardReady) {
     EXPECT_EQ(missions.getData()->task[1], 3);
 }
 
+TEST_F(Goods, ARewardAnswerCreditsTheQuestThatWasClaimedOnce) {
+    MissionProxy& missions = stores.mission();
+    EXPECT_EQ(missions.claim(0), std::nullopt) << "no slots yet";
+    push(
+        R"({"_method": "Task.getTask", "task": {"task0": 1050, "status0": 1, "task1": 0, "task2": 1020, "status2": 1}})");
+    EXPECT_EQ(missions.claim(1), std::nullopt) << "an empty side slot";
+    ASSERT_TRUE(missions.claim(0));
+    ASSERT_EQ(missions.claim(2)->index, 2);
+
+    // The claim of the main quest was refused; the answer that comes moves side slot 2 on.
+    const std::string sideAnswer =
+        R"({"_method": "Task.getReward", "exp": 140, "lv": 4, "task": {"task0": 1050, "status0": 1, "task2": 1080, "status2": 0}})";
+    push(sideAnswer);
+    EXPECT_EQ(missions.lastSettled(), (QuestClaim{2, 1020}));
+    EXPECT_EQ(stores.user().getFood(), 5000);
+    EXPECT_EQ(stores.user().getStone(), 4800);
+    EXPECT_EQ(stores.user().getExp(), 140);
+    EXPECT_EQ(stores.user().getUserLevel(), 4);
+    EXPECT_EQ(missions.getData()->task[2], 1080);
+    push(sideAnswer);
+    EXPECT_EQ(missions.lastSettled(), std::nullopt);
+    EXPECT_EQ(stores.user().getFood(), 5000) << "credited once";
+
+    push(R"({"_method": "Task.getReward", "exp": 174, "lv": 4, "task": {"task0": 1060, "status0": 0}})");
+    EXPECT_EQ(missions.lastSettled(), (QuestClaim{0, 1050}));
+    EXPECT_EQ(stores.user().getGold(), 140);
+    EXPECT_EQ(stores.goods().getGoodsNum(2029), 2);
+    EXPECT_EQ(stores.goods().getGoodsNum(2038), 2);
+}
+
 } // namespace
 } // namespace vz::test

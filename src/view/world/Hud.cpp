@@ -15,7 +15,7 @@
 
 namespace vz {
 
-Hud::Hud(Client& client, LayoutRoot& root)
+Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
     : client_(client), portrait_(root.widget<Button>("node_header/btn_playerIcon")),
       level_(root.widget<TextBox>("node_header/txt_playerLevel")),
       food_(root.widget<TextBox>("node_header/panel_liang/btn_liang/txt_liangNum")),
@@ -30,7 +30,8 @@ Hud::Hud(Client& client, LayoutRoot& root)
       chatName_(root.widget<TextBox>("node_footer/btn_worldChatBg/txt_worldChatName")),
       chatHead_(root.widget<ImageView>("node_footer/btn_worldChatBg/img_chatIcon")),
       unread_(root.widget<Node>("node_footer/btn_youjian/img_unread")),
-      unreadNumber_(root.widget<TextBox>("node_footer/btn_youjian/img_unread/txt_unreadNum")) {
+      unreadNumber_(root.widget<TextBox>("node_footer/btn_youjian/img_unread/txt_unreadNum")),
+      quest_(client, root, std::move(questHooks)), fire_(client, root) {
     root.listen<ResourceChanged>(client.events(), [this](const ResourceChanged&) { refreshCounters(); });
     root.listen<CastleLevelChanged>(client.events(), [this](const CastleLevelChanged&) { refreshLevel(); });
     root.keep(listenTo<GetUnreadMail>(
@@ -56,6 +57,8 @@ void Hud::refresh() {
     refreshLevel();
     refreshChat();
     showMail(false);
+    quest_.refresh();
+    fire_.refresh();
     portrait_.setPictures(portraitPicture(client_.stores().user().getHead()));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/WorldUtil.h"
+#include "view/world/FireAlarm.h"
+#include "view/world/QuestHint.h"
 
 namespace vz {
 
@@ -12,14 +14,14 @@ class LayoutRoot;
 class Node;
 class TextBox;
 
-/// The heads-up display of the world scene: the lord, the counters, the centre tile, the chat line and the mail
-/// badge, painted from the stores. It follows the resource, level and mail events and the answers that concern it
-/// while the scene is shown, and the scene repaints it whenever it is shown again, since what changed under another
-/// screen was not heard.
+/// The heads-up display of the world scene: the lord, the counters, the centre tile, the chat line, the mail
+/// badge, the quest line and the fire button, painted from the stores. It follows the resource, level and mail events
+/// and the answers that concern it while the scene is shown, and the scene repaints it whenever it is shown again,
+/// since what changed under another screen was not heard.
 class Hud {
 public:
     /// `root` is the loaded layout, which keeps the subscriptions.
-    Hud(Client& client, LayoutRoot& root);
+    Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks);
     Hud(const Hud&) = delete;
     Hud& operator=(const Hud&) = delete;
 
@@ -51,6 +53,8 @@ private:
     ImageView& chatHead_;
     Node& unread_;
     TextBox& unreadNumber_;
+    QuestHint quest_;
+    FireAlarm fire_;
 };
 
 } // namespace vz

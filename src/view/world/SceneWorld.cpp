@@ -7,10 +7,12 @@
 #include "engine/ui/ScrollView.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
+#include "protocol/ProfileMessages.h"
 #include "protocol/WorldMessages.h"
 #include "view/alert/AlertNormal.h"
 #include "view/base/Client.h"
 #include "view/base/Layer.h"
+#include "view/world/AmbientSounds.h"
 #include "view/world/Hud.h"
 #include "view/world/Indicator.h"
 #include "view/world/ObjectLayer.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr int Z_MAP = 0;
 constexpr int Z_HUD = 2;
 constexpr int Z_INDICATOR = 3;
+constexpr int Z_SHEET = 3;
 
 } // namespace
 
@@ -44,6 +47,7 @@ SceneWorld::SceneWorld(Client& client)
                    Z_INDICATOR)) {
     client.setMap(this);
     client.engine().audio().playMusic("sound/music_world.mp3");
+    AmbientSounds::start(*this, client.engine());
 
     const Size window = client.director().designSize();
     setContentSize(window);
@@ -59,7 +63,7 @@ SceneWorld::SceneWorld(Client& client)
     const world::Tile home = client.stores().world().getCoordinate();
     camera_.jumpTo(home.x, home.y);
     auto& hudLayout = addChild(client.layouts().loadScene("layout/Scene_World"), Z_HUD);
-    hud_ = std::make_unique<Hud>(client, hudLayout);
+    hud_ = std::make_unique<Hud>(client, hudLayout, questHooks());
     camera_.setIndicator(&indicator_);
     addClickListener1(
         indicator_,
@@ -80,7 +84,18 @@ SceneWorld::SceneWorld(Client& client)
         this));
     camera_.checkUpdate(home.x, home.y);
     client.request().send(GetUnreadMail{});
+    client.request().send(GetTasks{});
     client.request().send(GetWorldLastChat{});
+}
+
+QuestHint::Hooks SceneWorld::questHooks() {
+    return {.rewarded = {},
+            .showSlot =
+                [this](int pos) {
+                    const world::Tile castle = client_.stores().world().getCoordinate();
+                    camera_.jumpTo(castle.x + pos % 3, castle.y + pos / 3);
+                },
+            .openSheet = [this](std::unique_ptr<Node> sheet) { addChild(std::move(sheet), Z_SHEET); }};
 }
 
 SceneWorld::~SceneWorld() {

@@ -4,6 +4,7 @@
 #include "view/base/MapView.h"
 #include "view/base/SceneBase.h"
 #include "view/world/Camera.h"
+#include "view/world/QuestHint.h"
 
 #include <memory>
 
@@ -42,6 +43,8 @@ protected:
     void onEnter() override;
 
 private:
+    [[nodiscard]] QuestHint::Hooks questHooks();
+
     Client& client_;
     ScrollView& view_;
     World& world_;

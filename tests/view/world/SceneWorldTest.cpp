@@ -1,10 +1,13 @@
 #include "view/world/SceneWorld.h"
+#include "engine/platform/Audio.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBox.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
+#include "protocol/ProfileMessages.h"
 #include "view/ScreenStage.h"
 #include "view/base/Client.h"
+#include "view/building/NodeUpgrade.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/Indicator.h"
 #include "view/world/World.h"
@@ -136,6 +139,60 @@ TEST_F(SceneWorldTest, TheMailAndLastChatAnswersPaintTheBadgeAndTheLineUntilTheN
     EXPECT_EQ(text("txt_worldChat"), client.texts()[Text::chatWelcome]);
     answer(GetUnreadMail::Answer{});
     EXPECT_FALSE(scene->find("img_unread")->isVisible());
+}
+
+TEST_F(SceneWorldTest, TheQuestLineShowsAWaitingRewardBeforeTheMainQuestAndATapGoesToTheMainQuest) {
+    EXPECT_EQ(text("txt_missionTip"), "");
+    EXPECT_TRUE(pilot.tap("btn_worldMission")) << "nothing to claim or go to before the slots came";
+    client.stores().building().setData({{.pos = 4, .bid = 1, .lv = 1}});
+
+    // Main quest 1020 upgrades the citadel to level 2; side quest 1160 asks for 4 buildings at level 3.
+    TaskSlots slots{.task = {1020, 0, 1160, 0, 0}, .status = {0, 0, 0, 0, 0}};
+    client.stores().mission().setData(slots);
+    answer(GetTasks::Answer{slots});
+    EXPECT_EQ(text("txt_missionTip"), "Upgrade the Citadel to Lv.2");
+    EXPECT_FALSE(scene->find("img_finish")->isVisible());
+    EXPECT_TRUE(pilot.tap("btn_worldMission"));
+    pilot.wait(Pilot::FRAME);
+    EXPECT_NE(dynamic_cast<NodeUpgrade*>(scene->children().back().get()), nullptr) << "the citadel's upgrade sheet";
+
+    const TaskSlots ready{.status = {std::nullopt, std::nullopt, 1}};
+    client.stores().mission().updateData(ready);
+    answer(TasksUpdated{ready});
+    EXPECT_EQ(text("txt_missionTip"), "Reach Lv.3 in 4 buildings (Complete)");
+    EXPECT_TRUE(scene->find("img_finish")->isVisible());
+    client.director().push(std::make_unique<Scene>());
+    pilot.wait(Pilot::FRAME);
+    client.director().pop();
+    pilot.wait(Pilot::FRAME);
+    EXPECT_EQ(text("txt_missionTip"), "Reach Lv.3 in 4 buildings(Complete)");
+}
+
+TEST_F(SceneWorldTest, AFireShowsItsButtonUntilItsTimeHasPassedEvenUnderAnotherScreen) {
+    Audio& audio = client.engine().audio();
+    const std::int64_t now = 1'800'000'000;
+    client.stores().system().start(now);
+    client.stores().world().setOnFireTime(now + 30);
+    audio.playMusic("sound/music_baseOnFire.ogg");
+    client.director().push(std::make_unique<Scene>());
+    pilot.wait(Pilot::FRAME);
+    client.director().pop();
+    pilot.wait(Pilot::FRAME);
+    EXPECT_TRUE(scene->find("btn_baseOnFire")->isVisible()) << "a fire begun under another screen";
+
+    pilot.wait(31);
+    EXPECT_FALSE(scene->find("btn_baseOnFire")->isVisible());
+    EXPECT_EQ(audio.music(), "sound/music_world.mp3");
+
+    client.stores().world().setOnFireTime(client.stores().system().getServerTime() + 60);
+    audio.playMusic("sound/music_baseOnFire.ogg");
+    client.events().dispatch(CityOnFire{});
+    client.director().push(std::make_unique<Scene>());
+    pilot.wait(61);
+    client.director().pop();
+    pilot.wait(Pilot::FRAME);
+    EXPECT_FALSE(scene->find("btn_baseOnFire")->isVisible()) << "a fire that burned out under another screen";
+    EXPECT_EQ(audio.music(), "sound/music_world.mp3");
 }
 
 } // namespace
