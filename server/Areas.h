@@ -18,6 +18,9 @@ void addAllianceArea(Router& router, GameState& state);
 /// Promotions, demotions, kicks and the hand-over of the leadership; part of the alliance area.
 void addAllianceRankArea(Router& router, GameState& state);
 void addTaskArea(Router& router, GameState& state);
+void addCageArea(Router& router, GameState& state);
+void addRelocationArea(Router& router, GameState& state);
+void addMerchantArea(Router& router, GameState& state);
 
 /// An alliance as lists show it, with its leader's name and its members' strength.
 [[nodiscard]] AllianceSummary summaryOf(const GameState& state, const Alliance& alliance);
