@@ -74,9 +74,22 @@ Canvas bubble(const std::function<void(Brush&)>& glyph) {
     return c;
 }
 
+// A chevron that points up and right along the map's diagonal; the placing overlays turn it for the other three.
+Canvas moveArrow() {
+    Canvas c(56, 56);
+    Brush b(c);
+    b.shadow([](Brush& s) { s.polygon({10, 46, 40, 16, 26, 14, 44, 10, 40, 28, 38, 20, 16, 50}); }, 1, 2, 2, 0.45);
+    b.polygon({10, 46, 40, 16, 26, 14, 44, 10, 40, 28, 38, 20, 16, 50})
+        .vertical(10, brassLight, 50, brassDeep)
+        .stroke(iconRim, 2)
+        .end();
+    return c;
+}
+
 } // namespace
 
 void bakeMarkers(Studio& studio) {
+    studio.picture("world/arrow_move.png", moveArrow());
     studio.picture("world/indicator.png", indicator());
     studio.picture("world/footprint.png", footprint());
     studio.picture("world/circle.png", ring());
