@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/MarchMessages.h"
+
 namespace vz {
 
 /// What the screens may ask of the sea map, which lies on a higher floor: the world scene plugs itself into the
@@ -12,6 +14,9 @@ public:
     virtual void updateWorld() = 0;
     /// One tile drawn afresh from the object cache.
     virtual void updatePoint(int x, int y) = 0;
+    /// The energy that a monster hunt cost, and the view back home: the march screen hears that answer while it
+    /// covers the map, and hands it on once it has gone.
+    virtual void attackedMonster(const AttackMonster::Answer& answer) = 0;
 
 protected:
     MapView() = default;

@@ -1,5 +1,7 @@
 #include "view/parts/PictureNames.h"
 
+#include "config/GoodsRow.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,6 +15,10 @@ constexpr int PORTRAITS = 4;
 
 std::string flagPicture(int flag) {
     return fmt::format("flag/{}.png", flag);
+}
+
+std::string goodsPicture(const GoodsRow& goods) {
+    return fmt::format("goods/{}.png", goods.icon);
 }
 
 std::string buildingPicture(int kind, int stage) {

@@ -5,6 +5,8 @@
 
 namespace vz {
 
+struct GoodsRow;
+
 // The names of the pictures that many screens show for one thing.
 
 /// A nation's flag; a flag the server leaves out is flag 0.
@@ -14,6 +16,8 @@ namespace vz {
 /// The stage at which a building of a kind is drawn at a level: the main building grows every two levels up to
 /// its twelfth picture, the sixth kind every three, the others every six.
 [[nodiscard]] int buildingStage(int kind, int lv);
+/// The picture of goods.
+[[nodiscard]] std::string goodsPicture(const GoodsRow& goods);
 /// The small icon of "food", "stone", "metal" or "oil".
 [[nodiscard]] std::string resourceIcon(std::string_view resource);
 

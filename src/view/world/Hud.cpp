@@ -2,16 +2,23 @@
 
 #include "app/Received.h"
 #include "app/Strings.h"
+#include "engine/platform/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
+#include "protocol/ProfileMessages.h"
 #include "view/base/Client.h"
+#include "view/base/Layer.h"
+#include "view/effect/Fly.h"
+#include "view/effect/PopupLevelUp.h"
 #include "view/parts/PictureNames.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vz {
 
@@ -32,7 +39,18 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
       unread_(root.widget<Node>("node_footer/btn_youjian/img_unread")),
       unreadNumber_(root.widget<TextBox>("node_footer/btn_youjian/img_unread/txt_unreadNum")),
       quest_(client, root, std::move(questHooks)), fire_(client, root) {
-    root.listen<ResourceChanged>(client.events(), [this](const ResourceChanged&) { refreshCounters(); });
+    root.listen<ResourceChanged>(client.events(), [this](const ResourceChanged& change) {
+        refreshCounters();
+        showChange(change);
+    });
+    root.keep(listenTo<UserLevelUp>(
+        client.events(),
+        [this](const UserLevelUp& push) {
+            client_.engine().audio().playEffect("sound/effect_masterLevelup.mp3");
+            level_.setText(fmt::format("Lv.{}", push.user.lv));
+            Layer::addSelf(client_.director(), PopupLevelUp::create(client_.engine(), push.user.lv));
+        },
+        &root));
     root.listen<CastleLevelChanged>(client.events(), [this](const CastleLevelChanged&) { refreshLevel(); });
     root.keep(listenTo<GetUnreadMail>(
         client.events(),
@@ -75,6 +93,16 @@ void Hud::refreshCounters() {
     water_.setText(formatNumber(user.getWater()));
     gold_.setText(formatNumber(user.getGold()));
     power_.setText(formatNumber(user.getPower()));
+}
+
+void Hud::showChange(const ResourceChanged& change) {
+    const std::pair<std::string_view, TextBox*> counters[] = {
+        {"food", &food_}, {"stone", &stone_}, {"metal", &metal_}, {"oil", &oil_}, {"water", &water_}};
+    const auto* counter = std::ranges::find(counters, change.key, &std::pair<std::string_view, TextBox*>::first);
+    if (counter == std::end(counters)) return;
+    const bool gain = change.value > 0;
+    Fly::text(client_.director(), client_.engine().fonts(), counter->second->toWorld({20, -20}),
+              (gain ? "+" : "") + std::to_string(change.value), gain ? Color3{0, 255, 0} : Color3{255, 0, 0}, 18, 20);
 }
 
 void Hud::refreshLevel() {

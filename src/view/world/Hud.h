@@ -13,6 +13,7 @@ class ImageView;
 class LayoutRoot;
 class Node;
 class TextBox;
+struct ResourceChanged;
 
 /// The heads-up display of the world scene: the lord, the counters, the centre tile, the chat line, the mail
 /// badge, the quest line and the fire button, painted from the stores. It follows the resource, level and mail events
@@ -31,6 +32,8 @@ public:
 
 private:
     void refreshCounters();
+    /// A change of a resource floats up from its counter; gold and power change without.
+    void showChange(const ResourceChanged& change);
     void refreshLevel();
     void refreshChat();
     void showChat(const ChatContent& line);

@@ -5,6 +5,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
+#include "protocol/CastleMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
 #include "protocol/ProfileMessages.h"
@@ -16,6 +17,7 @@
 #include "view/world/Hud.h"
 #include "view/world/Indicator.h"
 #include "view/world/ObjectLayer.h"
+#include "view/world/RewardEffects.h"
 #include "view/world/World.h"
 
 namespace vz {
@@ -44,7 +46,8 @@ SceneWorld::SceneWorld(Client& client)
       indicator_(
           addChild(std::make_unique<Indicator>(client.engine().textures(), client.engine().fonts(),
                                                client.director().designSize(), client.stores().world().getCoordinate()),
-                   Z_INDICATOR)) {
+                   Z_INDICATOR)),
+      cageAnswers_(client, *this, world_), mapAnswers_(client, *this, world_, camera_, indicator_) {
     client.setMap(this);
     client.engine().audio().playMusic("sound/music_world.mp3");
     AmbientSounds::start(*this, client.engine());
@@ -58,12 +61,16 @@ SceneWorld::SceneWorld(Client& client)
     view_.setZoomLimits(world::MIN_SCALE, world::MAX_SCALE);
     view_.setZoom(world::DEFAULT_SCALE);
 
-    world_.addObjectLayer(std::make_unique<ObjectLayer>(client));
+    auto objects = std::make_unique<ObjectLayer>(client);
+    objects->setSceneLinks(
+        {.updateWorld = [this] { updateWorld(); }, .expAndPowerEffect = [this] { addExpAndPowerEffect(); }});
+    world_.addObjectLayer(std::move(objects));
 
     const world::Tile home = client.stores().world().getCoordinate();
     camera_.jumpTo(home.x, home.y);
     auto& hudLayout = addChild(client.layouts().loadScene("layout/Scene_World"), Z_HUD);
     hud_ = std::make_unique<Hud>(client, hudLayout, questHooks());
+    rewards_ = std::make_unique<RewardEffects>(client, *this, hudLayout);
     camera_.setIndicator(&indicator_);
     addClickListener1(
         indicator_,
@@ -84,12 +91,14 @@ SceneWorld::SceneWorld(Client& client)
         this));
     camera_.checkUpdate(home.x, home.y);
     client.request().send(GetUnreadMail{});
+    // The hospitals' wounded are asked for once a run; a later world scene keeps what the first one heard.
+    if (!client.stores().heal().isRequest) client.request().send(GetWounded{});
     client.request().send(GetTasks{});
     client.request().send(GetWorldLastChat{});
 }
 
 QuestHint::Hooks SceneWorld::questHooks() {
-    return {.rewarded = {},
+    return {.rewarded = [this](QuestClaim claim) { addMissionRewardEffect(claim); },
             .showSlot =
                 [this](int pos) {
                     const world::Tile castle = client_.stores().world().getCoordinate();
@@ -101,6 +110,18 @@ QuestHint::Hooks SceneWorld::questHooks() {
 SceneWorld::~SceneWorld() {
     // A fresh login makes the next world scene before this one is freed.
     if (client_.map() == this) client_.setMap(nullptr);
+}
+
+void SceneWorld::addMissionRewardEffect(QuestClaim claim) {
+    rewards_->addMissionRewardEffect(claim);
+}
+
+void SceneWorld::addExpAndPowerEffect() {
+    rewards_->addExpAndPowerEffect();
+}
+
+void SceneWorld::collectResource(std::string_view kind, double sx, double sy) {
+    rewards_->collectResource(kind, {sx, sy});
 }
 
 void SceneWorld::updateWorld() {

@@ -3,16 +3,20 @@
 #include "config/WorldUtil.h"
 #include "view/base/MapView.h"
 #include "view/base/SceneBase.h"
+#include "view/world/CageAnswers.h"
 #include "view/world/Camera.h"
+#include "view/world/MapAnswers.h"
 #include "view/world/QuestHint.h"
 
 #include <memory>
+#include <string_view>
 
 namespace vz {
 
 class Client;
 class Hud;
 class Indicator;
+class RewardEffects;
 class ScrollView;
 class World;
 
@@ -31,6 +35,13 @@ public:
     /// Every object of the window drawn afresh, as after joining or leaving an alliance.
     void updateWorld() override;
     void updatePoint(int x, int y) override;
+    void attackedMonster(const AttackMonster::Answer& answer) override { mapAnswers_.attackedMonster(answer); }
+
+    /// The reward of a credited quest claim flies to its counters.
+    void addMissionRewardEffect(QuestClaim claim);
+    void addExpAndPowerEffect();
+    /// A cage's harvest flies from a point of the window to its counter.
+    void collectResource(std::string_view kind, double sx, double sy);
 
     [[nodiscard]] World& world() { return world_; }
     [[nodiscard]] ScrollView& scrollView() { return view_; }
@@ -50,7 +61,10 @@ private:
     World& world_;
     Camera camera_;
     Indicator& indicator_;
+    CageAnswers cageAnswers_;
+    MapAnswers mapAnswers_;
     std::unique_ptr<Hud> hud_;
+    std::unique_ptr<RewardEffects> rewards_;
 };
 
 } // namespace vz

@@ -20,6 +20,7 @@ public:
     [[nodiscard]] GroundLayer& ground() { return ground_; }
     /// The layer of the sea's objects, which the map's redraws go to.
     void addObjectLayer(std::unique_ptr<ObjectLayer> layer);
+    [[nodiscard]] ObjectLayer* objects() { return objects_; }
     /// Adds a map layer above the ground and those added before it.
     template <class T>
     T& addLayer(std::unique_ptr<T> layer) {

@@ -1,13 +1,20 @@
 #include "view/world/SceneWorld.h"
 #include "engine/platform/Audio.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBox.h"
+#include "model/QuestCredit.h"
+#include "protocol/CageMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
 #include "protocol/ProfileMessages.h"
+#include "protocol/WorldMessages.h"
 #include "view/ScreenStage.h"
 #include "view/base/Client.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/effect/Fly.h"
+#include "view/effect/PopupLevelUp.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/Indicator.h"
 #include "view/world/World.h"
@@ -39,6 +46,27 @@ struct SceneWorldTest : testing::Test {
     void answer(const Answer& body) {
         const Received received{&body, nullptr};
         client.events().dispatch(typeid(Answer), &received);
+    }
+
+    /// The lines of the floating texts on the scene, from the first made.
+    [[nodiscard]] std::vector<std::string> floats() const {
+        std::vector<std::string> lines;
+        for (const auto& child : scene->children()) {
+            if (dynamic_cast<const Fly*>(child.get()) == nullptr) continue;
+            for (const auto& part : child->children()) {
+                if (const auto* label = dynamic_cast<const Label*>(part.get())) lines.push_back(label->text());
+            }
+        }
+        return lines;
+    }
+
+    template <class T>
+    [[nodiscard]] std::vector<const T*> childrenOf() const {
+        std::vector<const T*> found;
+        for (const auto& child : scene->children()) {
+            if (const auto* typed = dynamic_cast<const T*>(child.get())) found.push_back(typed);
+        }
+        return found;
     }
 
     [[nodiscard]] std::string text(std::string_view path) const {
@@ -193,6 +221,105 @@ TEST_F(SceneWorldTest, AFireShowsItsButtonUntilItsTimeHasPassedEvenUnderAnotherS
     pilot.wait(Pilot::FRAME);
     EXPECT_FALSE(scene->find("btn_baseOnFire")->isVisible()) << "a fire that burned out under another screen";
     EXPECT_EQ(audio.music(), "sound/music_world.mp3");
+}
+
+TEST_F(SceneWorldTest, AResourceChangeFloatsFromItsCounterAndGoldChangesWithout) {
+    client.stores().user().updateStone(126000 - 500);
+    client.stores().user().updateGold(9000);
+    client.stores().user().updateFood(48200 + 300);
+    EXPECT_EQ(floats(), (std::vector<std::string>{"-500", "+300"}));
+    pilot.wait(1);
+    const Rect stone = scene->find("txt_shiNum")->worldBox();
+    const Vec2 floated = childrenOf<Fly>().front()->position();
+    EXPECT_NEAR(floated.x, stone.x + 20, 1);
+    EXPECT_NEAR(floated.y, stone.y - 20 + 10, 1) << "halfway up from under the stone counter";
+    EXPECT_EQ(text("txt_zuanshiNum"), "9,000");
+    pilot.wait(2.1);
+    EXPECT_TRUE(floats().empty()) << "a floating text goes by itself";
+}
+
+TEST_F(SceneWorldTest, AHarvestAddsEveryGainAndFloatsTheLastAndATheftItsEnergy) {
+    const WorldObject cage{.oid = world::OBJECT_CAGE, .x = 404, .y = 302, .size = 2, .uid = 1};
+    answer(GainFish::Answer{{.cage = cage, .gained = {.stone = 120}}});
+    EXPECT_EQ(client.stores().user().getStone(), 126120);
+    EXPECT_EQ(floats(), (std::vector<std::string>{"+120", "+120"})) << "the counter's and the cage's";
+    pilot.wait(2.1);
+
+    answer(StealFish::Answer{{.cage = cage, .gained = {.food = 10, .metal = 80}, .energy = 18}});
+    EXPECT_EQ(client.stores().user().getFood(), 48210);
+    EXPECT_EQ(client.stores().user().getEnergy(), 18);
+    EXPECT_EQ(floats(), (std::vector<std::string>{"+10", "+80", "+80", "-2 Energy"}));
+    EXPECT_NE(client.stores().world().getObject(405, 303), nullptr) << "the cage's record is kept";
+    pilot.wait(2.1);
+
+    answer(StealFish::Answer{{.cage = cage}});
+    EXPECT_TRUE(floats().empty()) << "nothing gained, nothing shown";
+}
+
+TEST_F(SceneWorldTest, ARelocationMovesTheCastleAndKeepsTheView) {
+    const WorldObject moved{.oid = world::OBJECT_CASTLE, .x = 410, .y = 305, .size = 3, .uid = 1};
+    client.stores().world().addObject(WorldObject{.oid = world::OBJECT_CASTLE, .x = 400, .y = 300, .size = 3});
+    answer(TeleportByGold::Answer{.gold = 500, .castle = moved});
+    EXPECT_EQ(client.stores().user().getGold(), 500);
+    EXPECT_EQ(client.stores().world().getCoordinate(), (world::Tile{410, 305}));
+    EXPECT_EQ(client.stores().world().getObject(400, 300), nullptr);
+    EXPECT_NE(client.stores().world().getObject(411, 306), nullptr);
+    EXPECT_EQ(scene->world().getTile(), (world::Tile{400, 300}));
+}
+
+TEST_F(SceneWorldTest, AQuestRewardPopsUpItsEntriesInARowAndFliesThemToTheirCounters) {
+    // Side quest 1020 pays 100 experience, 4000 food and 4000 stone.
+    TaskSlots slots{.task = {1010, 1020, 0, 0, 0}, .status = {0, 1, 0, 0, 0}};
+    client.stores().mission().setData(slots);
+    answer(GetTasks::Answer{slots});
+    const std::size_t before = scene->children().size();
+    ASSERT_TRUE(client.stores().mission().claim(1));
+    const GetTaskReward::Answer reward{.exp = 150, .lv = 7, .task = {.task = {1010, 1060}, .status = {0, 0}}};
+    creditQuestReward(client.stores(), reward);
+    answer(reward);
+
+    std::vector<double> xs;
+    for (const auto* popup : childrenOf<LayoutRoot>()) {
+        if (popup->find("txt_num") != nullptr) xs.push_back(popup->position().x);
+    }
+    EXPECT_EQ(xs, (std::vector<double>{128, 256, 384}));
+    EXPECT_EQ(client.stores().user().getFood(), 52200);
+    EXPECT_EQ(text("txt_missionTip"), "Build 1 Storehouse") << "the hint moved on";
+
+    pilot.wait(1.2);
+    EXPECT_GE(childrenOf<Sprite>().size(), 2U) << "stars and coins on their way";
+    pilot.wait(3);
+    EXPECT_EQ(scene->children().size(), before) << "everything flown has gone";
+    EXPECT_EQ(scene->find("node_header/txt_playerLevel")->scaleX(), 0.9);
+}
+
+TEST_F(SceneWorldTest, ALevelUpIsCelebratedOnTheMapAndNotUnderAnotherScreen) {
+    answer(UserLevelUp{.user = {.lv = 12}});
+    EXPECT_EQ(text("txt_playerLevel"), "Lv.12");
+    ASSERT_EQ(childrenOf<PopupLevelUp>().size(), 1U);
+    pilot.press(Key::back);
+    pilot.wait(Pilot::FRAME);
+    EXPECT_TRUE(childrenOf<PopupLevelUp>().empty()) << "the back key closes it at once";
+
+    client.director().push(std::make_unique<Scene>());
+    pilot.wait(Pilot::FRAME);
+    answer(UserLevelUp{.user = {.lv = 13}});
+    client.director().pop();
+    pilot.wait(Pilot::FRAME);
+    EXPECT_TRUE(childrenOf<PopupLevelUp>().empty());
+}
+
+TEST_F(SceneWorldTest, TheLevelUpCelebrationTakesNoTapForTwoSeconds) {
+    scene->addChild(PopupLevelUp::create(client.engine(), 12), Z_POPUP);
+    pilot.wait(1.9);
+    pilot.tap(Vec2{320, 200});
+    EXPECT_EQ(childrenOf<PopupLevelUp>().size(), 1U);
+    pilot.drag({320, 200}, {320, 400});
+    pilot.wait(0.3);
+    EXPECT_EQ(childrenOf<PopupLevelUp>().size(), 1U) << "a drag does not close it";
+    pilot.tap(Vec2{320, 200});
+    pilot.wait(Pilot::FRAME);
+    EXPECT_TRUE(childrenOf<PopupLevelUp>().empty());
 }
 
 } // namespace
