@@ -20,7 +20,7 @@ Game::Game(const Rules& rules, const ServerOptions& options, Clock clock, Log& l
     settlement_.foundWorld();
     for (const auto add :
          {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addCastleArea, addMailArea,
-          addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea, addMerchantArea}) {
+          addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea, addMerchantArea, addItemsArea}) {
         add(router_, state_);
     }
 }

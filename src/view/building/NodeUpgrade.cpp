@@ -3,6 +3,7 @@
 #include "app/Click.h"
 #include "app/Received.h"
 #include "app/Strings.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -10,6 +11,7 @@
 #include "model/SystemProxy.h"
 #include "protocol/CastleMessages.h"
 #include "view/base/Client.h"
+#include "view/goods/SceneResource.h"
 #include "view/parts/NeedRows.h"
 #include "view/parts/PictureNames.h"
 #include "view/parts/PopupLackResource.h"
@@ -82,7 +84,11 @@ void NodeUpgrade::refresh() {
     if (top) {
         needList_.removeAllItems();
     } else {
-        showNeeds(needList_, needs_->rows, client_.layouts(), client_.texts(), screens_.audio, {});
+        // The sheet reads everything again when it comes back on stage, so the pack screen needs no action of it.
+        showNeeds(needList_, needs_->rows, client_.layouts(), client_.texts(), screens_.audio,
+                  [this](std::string_view resource) {
+                      client_.director().push(std::make_unique<SceneResource>(client_, SceneResource::tabOf(resource)));
+                  });
         showPreview();
     }
     showButtons();

@@ -1,8 +1,10 @@
 #include "view/world/Hud.h"
 
+#include "app/Click.h"
 #include "app/Received.h"
 #include "app/Strings.h"
 #include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
@@ -14,6 +16,7 @@
 #include "view/base/Layer.h"
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
+#include "view/goods/SceneResource.h"
 #include "view/parts/PictureNames.h"
 
 #include <fmt/format.h>
@@ -68,6 +71,17 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
         },
         &root));
     showTile(client.stores().world().getCoordinate());
+    // Each counter leads to the packs of its resource, from its icon or anywhere on its plate.
+    const std::pair<const char*, SceneResource::Tab> counters[] = {{"liang", SceneResource::food},
+                                                                   {"shi", SceneResource::stone},
+                                                                   {"kuang", SceneResource::metal},
+                                                                   {"you", SceneResource::oil}};
+    for (const auto& [name, tab] : counters) {
+        const auto open = [this, tab] { client_.director().push(std::make_unique<SceneResource>(client_, tab)); };
+        const std::string panel = fmt::format("node_header/panel_{}", name);
+        addClickListener1(root.widget<Node>(panel), open, client.engine().audio());
+        addClickListener1(root.widget<Button>(fmt::format("{}/btn_{}", panel, name)), open, client.engine().audio());
+    }
 }
 
 void Hud::refresh() {

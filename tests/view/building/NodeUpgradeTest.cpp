@@ -4,6 +4,7 @@
 #include "engine/ui/TextBox.h"
 #include "model/BuildingProxy.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/goods/SceneResource.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,16 @@ TEST_F(UpgradeSheet, WhatIsShortIsOfferedForGold) {
     ASSERT_TRUE(waitFor([this] { return !sheetShown(); }));
     // The server held enough food all along, and its total is now the client's.
     EXPECT_GT(user().getFood(), 0);
+}
+
+TEST_F(UpgradeSheet, AShortResourceLeadsToItsPacks) {
+    user().updateStone(0);
+    ASSERT_TRUE(openSheet(BARRACKS));
+    ASSERT_TRUE(pilot->tap("btn_jumpTo"));
+    pilot->wait(Pilot::FRAME);
+    auto* packs = dynamic_cast<SceneResource*>(client->director().runningScene());
+    ASSERT_NE(packs, nullptr);
+    EXPECT_EQ(packs->tab(), SceneResource::stone);
 }
 
 TEST_F(UpgradeSheet, ABuildingAsHighAsTheCitadelIsRefusedWithoutAsking) {

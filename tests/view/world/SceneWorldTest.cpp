@@ -15,6 +15,7 @@
 #include "view/building/NodeUpgrade.h"
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
+#include "view/goods/SceneResource.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/Indicator.h"
 #include "view/world/World.h"
@@ -320,6 +321,22 @@ TEST_F(SceneWorldTest, TheLevelUpCelebrationTakesNoTapForTwoSeconds) {
     pilot.tap(Vec2{320, 200});
     pilot.wait(Pilot::FRAME);
     EXPECT_TRUE(childrenOf<PopupLevelUp>().empty());
+}
+
+TEST_F(SceneWorldTest, EachResourceCounterOpensThePacksOfItsResource) {
+    const std::pair<const char*, SceneResource::Tab> counters[] = {{"panel_liang", SceneResource::food},
+                                                                   {"panel_shi/btn_shi", SceneResource::stone},
+                                                                   {"panel_kuang", SceneResource::metal},
+                                                                   {"panel_you/btn_you", SceneResource::oil}};
+    for (const auto& [counter, tab] : counters) {
+        ASSERT_TRUE(pilot.tap(counter)) << counter;
+        pilot.wait(Pilot::FRAME);
+        auto* packs = dynamic_cast<SceneResource*>(client.director().runningScene());
+        ASSERT_NE(packs, nullptr) << counter;
+        EXPECT_EQ(packs->tab(), tab);
+        packs->close();
+        pilot.wait(Pilot::FRAME);
+    }
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include "protocol/ProfileMessages.h"
+#include "server/Areas.h"
+#include "server/Purse.h"
+#include "server/Refusal.h"
+
+#include <limits>
+
+namespace vz {
+
+namespace {
+
+/// The total of the resource that a pack fills, or null for goods of another kind.
+std::int64_t* packTarget(UserRecord& user, const GoodsRow& goods) {
+    switch (goods.type) {
+    case GoodsRow::foodPack: return &user.food;
+    case GoodsRow::stonePack: return &user.stone;
+    case GoodsRow::metalPack: return &user.metal;
+    case GoodsRow::oilPack: return &user.oil;
+    default: return nullptr;
+    }
+}
+
+/// Adds `count` packs to their resource, held below the top of the range however many are opened.
+void open(std::int64_t& total, std::int64_t para, std::int64_t count) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    if (para > 0 && count > (top - total) / para) {
+        total = top;
+    } else {
+        total += para * count;
+    }
+}
+
+Totals resourceTotals(const UserRecord& user) {
+    return {.food = user.food, .stone = user.stone, .metal = user.metal, .oil = user.oil};
+}
+
+} // namespace
+
+void addItemsArea(Router& router, GameState& state) {
+    // Resource packs from the bag; goods of other kinds are not used this way.
+    router.on<UseGoods>([&state](Lord& lord, const UseGoods& use) {
+        const GoodsRow* goods = state.rules.goods.find(use.gid);
+        if (!goods || !goods->canUse || use.num < 1 || (use.num > 1 && !goods->canUseAll)) {
+            throw Refusal(Code::badRequest);
+        }
+        std::int64_t* target = packTarget(lord.user, *goods);
+        if (!target) throw Refusal(Code::badRequest);
+        const auto held = lord.bag.find(use.gid);
+        if (held == lord.bag.end() || held->second < use.num) throw Refusal(Code::notEnoughItems);
+        held->second -= use.num;
+        const std::int64_t left = held->second;
+        if (left == 0) lord.bag.erase(held);
+        open(*target, goods->para, use.num);
+        return UseGoods::Answer{.gid = use.gid, .num = left, .totals = resourceTotals(lord.user)};
+    });
+    // One pack of the store, bought for gold and opened at once; the bag is not touched.
+    router.on<BuyAndUseGoods>([&state](Lord& lord, const BuyAndUseGoods& buy) {
+        const GoodsRow* goods = state.rules.goods.find(buy.gid);
+        const ShopRow* shop = state.rules.shop.find(buy.gid);
+        if (!goods || !shop || shop->shopPage == ShopRow::fish) throw Refusal(Code::badRequest);
+        std::int64_t* target = packTarget(lord.user, *goods);
+        if (!target) throw Refusal(Code::badRequest);
+        if (lord.user.gold < shop->curPrice) throw Refusal(Code::notEnoughGold);
+        lord.user.gold -= shop->curPrice;
+        open(*target, goods->para, 1);
+        Totals totals = resourceTotals(lord.user);
+        totals.gold = lord.user.gold;
+        return BuyAndUseGoods::Answer{.totals = totals};
+    });
+}
+
+} // namespace vz
