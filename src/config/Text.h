@@ -124,6 +124,8 @@ enum class Text : int {
     voyageFee = 13286,
     energySpent = 13288,
     leaveGame = 13289,
+    cannotRelocateThere = 13290,
+    cannotPlaceCage = 13291,
     marchGoingTo = 13297,
     marchBackFrom = 13298,
     merchantBound = 13299,
@@ -148,6 +150,7 @@ enum class Text : int {
     systemTime = 13691,
     userId = 13692,
     trainNow = 13709,
+    noFishInBag = 14101,
     chatDivider = 108534,
     chatHorn = 108535,
 };

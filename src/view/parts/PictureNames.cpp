@@ -25,6 +25,10 @@ std::string buildingPicture(int kind, int stage) {
     return fmt::format("building/building_{}_{}.png", kind, stage);
 }
 
+std::string warePicture(std::string_view icon) {
+    return fmt::format("merchant/{}.png", icon);
+}
+
 std::string portraitPicture(int head, PortraitSize size) {
     const int known = head >= 1 && head <= PORTRAITS ? head : 1;
     return fmt::format("lords/{}_{}.png", size == PortraitSize::out ? "out" : "in", known);

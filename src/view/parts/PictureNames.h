@@ -18,6 +18,8 @@ struct GoodsRow;
 [[nodiscard]] int buildingStage(int kind, int lv);
 /// The picture of goods.
 [[nodiscard]] std::string goodsPicture(const GoodsRow& goods);
+/// A ware of the merchant's by the `icon` of its row.
+[[nodiscard]] std::string warePicture(std::string_view icon);
 /// The small icon of "food", "stone", "metal" or "oil".
 [[nodiscard]] std::string resourceIcon(std::string_view resource);
 

@@ -1,6 +1,7 @@
 #include "view/world/CageAnswers.h"
 
 #include "app/Received.h"
+#include "config/SeaRules.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "protocol/CageMessages.h"
@@ -80,7 +81,7 @@ void CageAnswers::listenToCages(Node& owner) {
             client_.stores().cages().resetCage(answer.lv, answer.num);
             client_.stores().world().addCage(answer.cage);
             keep(answer.cage, true);
-            if (ObjectLayer* objects = world_.objects()) objects->playCageJoint(answer.cage.x, answer.cage.y);
+            pulseGroup(answer.cage.x, answer.cage.y, true);
         },
         &owner));
     owner.keep(listenTo<RecycleCage>(
@@ -89,13 +90,35 @@ void CageAnswers::listenToCages(Node& owner) {
             Stores& stores = client_.stores();
             stores.cages().addCage(answer.cageLv, 1);
             if (answer.gid) stores.goods().addGoods(*answer.gid, 1);
-            // The sign of less food rises from the cage before it goes.
-            if (ObjectLayer* objects = world_.objects()) objects->playCageDisjoint(answer.x, answer.y);
             stores.world().removeCage(answer.x, answer.y);
             stores.world().removeObject(answer.x, answer.y, true);
             world_.updatePoint(answer.x, answer.y);
+            // The freed tile still links its neighbours, which pulse as the group parts.
+            pulseGroup(answer.x, answer.y, false);
         },
         &owner));
+}
+
+void CageAnswers::pulseGroup(int x, int y, bool joined) {
+    ObjectLayer* objects = world_.objects();
+    if (!objects) return;
+    const WorldProxy& world = client_.stores().world();
+    const std::optional<std::int64_t> own = client_.stores().user().getUid();
+    const AllianceProxy& alliance = client_.stores().alliance();
+    const auto group = sea::cageGroup(x, y, [&](int tx, int ty) -> std::optional<bool> {
+        const WorldObject* object = world.getObject(tx, ty);
+        if (!object || object->uid == 0 || (object->uid != own && !alliance.isAlly(object->uid))) return std::nullopt;
+        if (object->oid == world::OBJECT_CASTLE) return true;
+        if (object->oid == world::OBJECT_CAGE) return false;
+        return std::nullopt;
+    });
+    for (std::size_t at = 1; at < group.size(); ++at) {
+        if (group[at].isCastle) continue;
+        if (joined)
+            objects->playCageJoint(group[at].x, group[at].y);
+        else
+            objects->playCageDisjoint(group[at].x, group[at].y);
+    }
 }
 
 void CageAnswers::keep(const WorldObject& cage, bool redraw) {

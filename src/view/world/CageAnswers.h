@@ -25,6 +25,8 @@ private:
     void listenToCages(Node& owner);
     /// The cage's record in the cache, and drawn anew unless its icon was already taken off at the tap.
     void keep(const WorldObject& cage, bool redraw);
+    /// Every other cage of the group of own and allied cages and castles round the tile pulses; castles do not.
+    void pulseGroup(int x, int y, bool joined);
     void harvested(const CageHarvest& answer);
     /// Where the cage's anchor lies on the window.
     [[nodiscard]] Vec2 windowPoint(int x, int y) const;

@@ -47,7 +47,8 @@ SceneWorld::SceneWorld(Client& client)
           addChild(std::make_unique<Indicator>(client.engine().textures(), client.engine().fonts(),
                                                client.director().designSize(), client.stores().world().getCoordinate()),
                    Z_INDICATOR)),
-      cageAnswers_(client, *this, world_), mapAnswers_(client, *this, world_, camera_, indicator_) {
+      cageAnswers_(client, *this, world_), mapAnswers_(client, *this, world_, camera_, indicator_),
+      placements_(client, *this) {
     client.setMap(this);
     client.engine().audio().playMusic("sound/music_world.mp3");
     AmbientSounds::start(*this, client.engine());
@@ -65,6 +66,7 @@ SceneWorld::SceneWorld(Client& client)
     objects->setSceneLinks(
         {.updateWorld = [this] { updateWorld(); }, .expAndPowerEffect = [this] { addExpAndPowerEffect(); }});
     world_.addObjectLayer(std::move(objects));
+    world_.setOccupied([&world = client.stores().world()](int x, int y) { return world.getObject(x, y) != nullptr; });
 
     const world::Tile home = client.stores().world().getCoordinate();
     camera_.jumpTo(home.x, home.y);

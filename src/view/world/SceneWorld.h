@@ -6,6 +6,7 @@
 #include "view/world/CageAnswers.h"
 #include "view/world/Camera.h"
 #include "view/world/MapAnswers.h"
+#include "view/world/PlacementFlows.h"
 #include "view/world/QuestHint.h"
 
 #include <memory>
@@ -43,6 +44,14 @@ public:
     /// A cage's harvest flies from a point of the window to its counter.
     void collectResource(std::string_view kind, double sx, double sy);
 
+    /// Relocating the castle round a new centre tile, and placing a cage on a tile; each ends as its overlay closes.
+    void teleport(int x, int y) { placements_.teleport(x, y); }
+    void stopTeleport() { placements_.stopTeleport(); }
+    void layout(int x, int y) { placements_.layout(x, y); }
+    void stopLayout() { placements_.stopLayout(); }
+    /// Chooses the fish for the empty own cage on the tile.
+    void putFish(int x, int y) { placements_.putFish(x, y); }
+
     [[nodiscard]] World& world() { return world_; }
     [[nodiscard]] ScrollView& scrollView() { return view_; }
     [[nodiscard]] Indicator& indicator() { return indicator_; }
@@ -65,6 +74,7 @@ private:
     MapAnswers mapAnswers_;
     std::unique_ptr<Hud> hud_;
     std::unique_ptr<RewardEffects> rewards_;
+    PlacementFlows placements_;
 };
 
 } // namespace vz

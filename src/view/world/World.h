@@ -3,10 +3,13 @@
 #include "config/WorldUtil.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
+
 namespace vz {
 
 class GroundLayer;
 class ObjectLayer;
+class PlaceMarker;
 class TextureCache;
 
 /// The map node: the scroll view's one content. Its layers stand at (window width, window height) inside it, so
@@ -39,15 +42,37 @@ public:
     /// Draws one tile afresh when it lies near the centre; a far one is drawn when the window reaches it.
     void updatePoint(int x, int y);
 
+    /// What the markers ask of the object cache: whether something covers a tile.
+    void setOccupied(std::function<bool(int x, int y)> occupied) { occupied_ = std::move(occupied); }
+    /// The 3 by 3 relocation marker round a centre tile, while a relocation runs.
+    void addTeleport(int x, int y);
+    void updateTeleport(int x, int y);
+    void removeTeleport();
+    /// All nine cells were free at the last update; it stays readable once the marker is gone.
+    [[nodiscard]] bool teleportAvailable() const { return teleportAvailable_; }
+    /// The one-tile placement marker, while a cage or a building is placed.
+    void addLayout(int x, int y);
+    void updateLayout(int x, int y);
+    void removeLayout();
+    [[nodiscard]] bool layoutAvailable() const { return layoutAvailable_; }
+
     /// Where a tile's centre lies in this node; fractions of a tile are allowed.
     [[nodiscard]] Vec2 tilePoint(double x, double y) const { return offset() + world::tile2pos(x, y); }
 
 private:
     [[nodiscard]] Vec2 offset() const { return {window_.width, window_.height}; }
 
+    void placeMarker(PlaceMarker& marker, int x, int y);
+
     Size window_;
+    TextureCache& textures_;
     GroundLayer& ground_;
     ObjectLayer* objects_ = nullptr;
+    std::function<bool(int x, int y)> occupied_;
+    PlaceMarker* teleport_ = nullptr;
+    PlaceMarker* layout_ = nullptr;
+    bool teleportAvailable_ = false;
+    bool layoutAvailable_ = false;
 };
 
 } // namespace vz
