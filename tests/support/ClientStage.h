@@ -21,6 +21,9 @@ namespace vz::test {
 /// only when told. Fails the test on any handler error that it did not expect.
 class ClientStage : public testing::Test {
 protected:
+    /// `serverArguments` start the local server: "--start veteran" gives a lord with something on every screen.
+    explicit ClientStage(const std::string& serverArguments = {}) : server(serverArguments) {}
+
     void open(Platform platform, Size window = {640, 960}) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -32,6 +35,17 @@ protected:
                           .enterWorld = [this] { ++worldsEntered; }});
         pilot.emplace(client->engine(), Pilot::Hooks{});
         start(*client);
+    }
+
+    /// The game's own toasts, alerts and scenes in place of the stage's counting hooks: the world scene follows the
+    /// login. Worlds entered are still counted.
+    void showTheScreens() {
+        Client::Hooks hooks = screenHooks(*client);
+        hooks.enterWorld = [this, enter = hooks.enterWorld] {
+            ++worldsEntered;
+            enter();
+        };
+        client->setHooks(hooks);
     }
 
     /// Runs frames until the condition holds, for at most `seconds` of game time.

@@ -1,0 +1,158 @@
+#include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextBox.h"
+#include "support/ClientStage.h"
+#include "view/alert/AlertGold.h"
+#include "view/alert/AlertNormal.h"
+#include "view/base/Layer.h"
+#include "view/building/NodeTrain.h"
+#include "view/building/NodeUpgrade.h"
+#include "view/chat/SceneChat.h"
+#include "view/goods/SceneResource.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace vz::test {
+namespace {
+
+/// One screen, popup or sheet of the game as the tour opens it: what it opened, or null when the veteran's data has
+/// no place for it. The map itself stays open.
+struct Stop {
+    std::string name;
+    std::function<Node*(Client&)> open;
+};
+
+/// A sheet of a castle building goes on the world scene, over the map's layers.
+Node* sheet(Client& client, std::unique_ptr<Node> made) {
+    return made ? &client.director().runningScene()->addChild(std::move(made), 3) : nullptr;
+}
+
+template <class Screen, class... Arguments>
+std::function<Node*(Client&)> pushed(Arguments... arguments) {
+    return [=](Client& client) { return &client.director().push(std::make_unique<Screen>(client, arguments...)); };
+}
+
+std::vector<Stop> stops() {
+    std::vector<Stop> all{
+        {"world", [](Client& client) { return client.director().runningScene(); }},
+        {"chat world", pushed<SceneChat>(ChatRoom::world)},
+        {"chat alliance", pushed<SceneChat>(ChatRoom::alliance)},
+        {"resources food", pushed<SceneResource>(SceneResource::food)},
+        {"resources oil", pushed<SceneResource>(SceneResource::oil)},
+        {"alert",
+         [](Client& client) {
+             return Layer::addSelf(client.director(), AlertNormal::create(
+                                                          client.screens(), client.texts()[Text::warning],
+                                                          client.texts()[Text::linkLost], [] {}, [] {}));
+         }},
+        {"alert gold",
+         [](Client& client) {
+             return Layer::addSelf(client.director(), AlertGold::create(client.screens(), client.texts()[Text::warning],
+                                                                        client.texts()[Text::linkLost], 123456, [] {}));
+         }},
+    };
+    for (int pos = 0; pos < 9; ++pos) {
+        all.push_back({"upgrade " + std::to_string(pos),
+                       [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});
+        all.push_back({"train " + std::to_string(pos),
+                       [pos](Client& client) { return sheet(client, NodeTrain::create(client, pos)); }});
+    }
+    return all;
+}
+
+/// Every screen, popup and sheet with the veteran's data, on a short, a tall and a taller phone. Set
+/// `VAZEROZ_TOUR_SHOTS` to a folder to keep a picture of each.
+class Tour : public ClientStage, public testing::WithParamInterface<Size> {
+protected:
+    Tour() : ClientStage("--start veteran") {}
+
+    void SetUp() override {
+        open(Platform::android, GetParam());
+        showTheScreens();
+        ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
+        pilot->wait(1);
+    }
+
+    /// What a player could not read or reach on the running scene.
+    std::vector<std::string> faults() const {
+        std::vector<std::string> found;
+        inspect(*client->director().runningScene(), Rect::of(client->director().designSize()), found);
+        return found;
+    }
+
+    /// `within` is the window, or nothing inside a scroll view, whose content may lie anywhere.
+    static void inspect(const Node& node, std::optional<Rect> within, std::vector<std::string>& found) {
+        if (!node.isVisible() || node.opacity() <= 0) return;
+        auto* text = dynamic_cast<const TextBox*>(&node);
+        const double textWidth = text ? const_cast<TextBox*>(text)->textSize().width : 0;
+        const Rect box = node.worldBox();
+        const auto outside = [&](Rect inner) {
+            constexpr double SLACK = 1;
+            return within && (inner.x < within->x - SLACK || inner.y < within->y - SLACK ||
+                              inner.right() > within->right() + SLACK || inner.top() > within->top() + SLACK);
+        };
+        if (text && !text->text().empty()) {
+            if (outside(box)) {
+                found.push_back(fmt::format("{} \"{}\" leaves the window at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]",
+                                            Pilot::pathOf(node), text->text(), box.x, box.y, box.width, box.height));
+            }
+            if (text->boxWidth() > 0 && textWidth > text->boxWidth() + 1) {
+                found.push_back(Pilot::pathOf(node) + " \"" + text->text() + "\" is wider than its box");
+            }
+        }
+        if (auto* button = dynamic_cast<const Button*>(&node); button && button->isEnabled() && within) {
+            if (!within->contains(box.center())) found.push_back(Pilot::pathOf(node) + " cannot be reached");
+        }
+        if (dynamic_cast<const ScrollView*>(&node)) within.reset();
+        for (const auto& child : node.children()) inspect(*child, within, found);
+    }
+
+    void shoot(const std::string& name) {
+        const char* folder = std::getenv("VAZEROZ_TOUR_SHOTS");
+        if (!folder) return;
+        std::filesystem::create_directories(folder);
+        const Size window = GetParam();
+        std::string file = name;
+        std::replace(file.begin(), file.end(), ' ', '-');
+        (void)pilot->handle(R"({"do":"shot","file":")" + std::string(folder) + "/" + file + "-" +
+                            std::to_string(static_cast<int>(window.height)) + ".png\"}");
+    }
+};
+
+TEST_P(Tour, EveryScreenCanBeReadReachedAndClosed) {
+    Scene* world = client->director().runningScene();
+    for (const Stop& stop : stops()) {
+        SCOPED_TRACE(stop.name);
+        Node* opened = stop.open(*client);
+        if (!opened) continue;
+        const Handle<Node> shown(*opened);
+        pilot->wait(0.5);
+        // Widgets place their parts as they are drawn.
+        (void)pilot->handle(R"({"do":"stats"})");
+        EXPECT_THAT(faults(), testing::IsEmpty());
+        EXPECT_THAT(log.missing(), testing::IsEmpty());
+        EXPECT_THAT(log.errors(), testing::IsEmpty());
+        shoot(stop.name);
+        if (opened == world) continue;
+        for (int presses = 0; presses < 3 && shown; ++presses) {
+            pilot->press(Key::back);
+            pilot->wait(0.5);
+        }
+        EXPECT_FALSE(shown) << "the back key closes it, and nothing of it stays alive";
+        EXPECT_EQ(client->director().runningScene(), world);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, Tour, testing::Values(Size{640, 853}, Size{640, 1136}, Size{640, 1386}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return "640x" + std::to_string(static_cast<int>(size.param.height));
+                         });
+
+} // namespace
+} // namespace vz::test
