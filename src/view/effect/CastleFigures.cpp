@@ -47,6 +47,29 @@ std::unique_ptr<Sprite> makeCitizen(Engine& engine, int dir, std::string_view st
     return citizen;
 }
 
+std::unique_ptr<Sprite> makeWorker(Engine& engine, int dir, std::string_view status) {
+    constexpr double WORKER_SCALE = 0.7;
+    FrameEffect builder{.key = fmt::format("effect_worker_{}{}", status, dir), .delay = 0.15};
+    bool mirrored = false;
+    if (status == "work" && (dir == 1 || dir == 2)) {
+        builder.frames = "effect/build/worker/work_1_{}.png";
+        builder.count = 5;
+        mirrored = dir == 2;
+    } else if (status == "move" && dir >= 1 && dir <= 4) {
+        builder.frames = fmt::format("effect/build/worker/move_{}_{{}}.png", dir % 2 == 1 ? 1 : 2);
+        builder.count = 6;
+        mirrored = dir >= 3;
+    } else if (status == "stand" && (dir == 1 || dir == 2)) {
+        builder.frames = fmt::format("effect/build/worker/stand_{}_{{}}.png", dir);
+        builder.count = 2;
+    } else {
+        return std::make_unique<Sprite>();
+    }
+    auto worker = builder.make(engine);
+    worker->setScale(mirrored ? -WORKER_SCALE : WORKER_SCALE, WORKER_SCALE);
+    return worker;
+}
+
 std::unique_ptr<Sprite> makeSleepSign(Engine& engine) {
     const FrameEffect sleep{
         .key = "effect_Sleep", .frames = "effect/sleep/sleep{}.png", .first = 1, .count = 10, .delay = 0.3};

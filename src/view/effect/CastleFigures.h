@@ -19,6 +19,9 @@ class Engine;
 [[nodiscard]] std::unique_ptr<Sprite> makeSoldier(Engine& engine, int bid, int dir);
 /// The sign over a hospital that heals.
 [[nodiscard]] std::unique_ptr<Sprite> makeHealingSign(Engine& engine);
+/// The builder at a fence: "work" (ways 1 and 2), "move" (ways 1 to 4) or "stand" (ways 1 and 2); an empty figure
+/// for any other.
+[[nodiscard]] std::unique_ptr<Sprite> makeWorker(Engine& engine, int dir, std::string_view status);
 /// The flash of a building that reached a new level; it plays once.
 [[nodiscard]] std::unique_ptr<Sprite> makeUpgradeFlash(Engine& engine);
 

@@ -10,6 +10,7 @@
 #include "view/base/Client.h"
 #include "view/base/Popup.h"
 #include "view/effect/CastleFigures.h"
+#include "view/main/NodeAfterBuild.h"
 #include "view/world/CastlePlaces.h"
 #include "view/world/ObjectLayer.h"
 #include "view/world/OwnCastle.h"
@@ -232,8 +233,8 @@ Node* CastleAnswers::slotPicture(int pos) const {
 
 void CastleAnswers::startBuildingCountdown(const BuildingRecord& building, int expectedStatus) {
     client_.stores().building().updateBuilding(building);
-    // The countdown over the building belongs to the castle screens, which are not part of the map.
     if (building.status == expectedStatus && building.status == BuildingProxy::UPGRADING) setPose(building.pos, true);
+    if (Node* slot = slotPicture(building.pos)) NodeAfterBuild::attach(client_, *slot, building);
     if (building.bid == WELL && building.status != BuildingProxy::IDLE) {
         if (Node* slot = slotPicture(building.pos)) {
             if (Node* icon = slot->find("collectIcon")) icon->removeFromParent();
@@ -246,6 +247,7 @@ void CastleAnswers::startBuildingCountdown(const BuildingRecord& building, int e
 void CastleAnswers::refreshBuilding(const BuildingRecord& building) {
     BuildingProxy& buildings = client_.stores().building();
     buildings.updateBuilding(building);
+    if (Node* slot = slotPicture(building.pos)) NodeAfterBuild::attach(client_, *slot, building);
     if (building.pos == 4) {
         if (Node* castle = castlePicture()) {
             if (auto* level = dynamic_cast<Label*>(castle->find("levelBg/txt_level"))) {

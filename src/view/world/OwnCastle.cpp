@@ -14,6 +14,7 @@
 #include "view/base/Client.h"
 #include "view/effect/CastleFigures.h"
 #include "view/effect/CenterBurning.h"
+#include "view/main/NodeAfterBuild.h"
 #include "view/parts/PictureNames.h"
 #include "view/world/CastlePlaces.h"
 
@@ -70,7 +71,11 @@ void OwnCastle::drawSlot(Node& castle, const BuildingRecord& building) {
     } else {
         picture->setPosition(castle::restingPose(*place));
     }
-    castle.addChild(std::move(picture), building.pos);
+    Node& drawn = castle.addChild(std::move(picture), building.pos);
+    BuildingProxy& buildings = client_.stores().building();
+    // A hospital joins the heal that another one runs, and shows its countdown too.
+    if (building.bid == BuildingProxy::HOSPITAL) (void)buildings.hasTreating(building.pos);
+    NodeAfterBuild::attach(client_, drawn, *buildings.getBuildingByPos(building.pos));
     if (building.status == BuildingProxy::IDLE && building.bid == WELL) initProductBuilding(castle, building.pos);
 }
 
