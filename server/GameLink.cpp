@@ -52,6 +52,9 @@ struct GameLink::Network {
 void GameLink::Network::accept() {
     acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
         if (error) return;
+        // Answers are small and awaited: send each at once rather than wait to fill a packet.
+        asio::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
         const Game::LinkId link = nextLink++;
         connections.emplace(link, std::make_shared<Connection>(std::move(socket)));
         read(link);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace vz {
 
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] std::optional<Incoming> decode(std::string_view text, Log& log) const;
 
     [[nodiscard]] const Entry* find(std::string_view method) const;
+    /// Every method this side hears, in no particular order.
+    [[nodiscard]] std::vector<std::string_view> methods() const;
 
     /// For the definitions of the messages. A method may be added once.
     void add(std::string_view method, Entry entry);

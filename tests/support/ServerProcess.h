@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -46,6 +47,7 @@ public:
 
     [[nodiscard]] std::string gateway() const { return "127.0.0.1:" + std::to_string(http_); }
     [[nodiscard]] std::string game() const { return "127.0.0.1:" + std::to_string(game_); }
+    [[nodiscard]] std::uint16_t gamePort() const { return static_cast<std::uint16_t>(game_); }
 
 private:
     pid_t pid_ = 0;

@@ -24,6 +24,13 @@ const MessageTable::Entry* MessageTable::find(std::string_view method) const {
     return found == entries_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string_view> MessageTable::methods() const {
+    std::vector<std::string_view> all;
+    all.reserve(entries_.size());
+    for (const auto& [method, entry] : entries_) all.push_back(method);
+    return all;
+}
+
 void MessageTable::add(std::string_view method, Entry entry) {
     if (!entries_.emplace(method, entry).second) throw std::logic_error(fmt::format("{} is defined twice", method));
 }
