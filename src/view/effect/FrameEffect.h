@@ -7,6 +7,7 @@
 
 namespace vz {
 
+class Animation;
 class Engine;
 
 /// An animation of numbered frames, built once under a fixed key of the animation cache and shared by every sprite
@@ -23,6 +24,8 @@ struct FrameEffect {
     double delay = 0;
     bool loop = true;
 
+    /// The animation, built the first time it is asked for.
+    [[nodiscard]] std::shared_ptr<const Animation> animation(Engine& engine) const;
     /// A new sprite that plays the animation, for as long as it lives or once.
     [[nodiscard]] std::unique_ptr<Sprite> make(Engine& engine) const;
 };

@@ -11,6 +11,7 @@
 #include "view/base/Client.h"
 #include "view/effect/Bird.h"
 #include "view/effect/CenterBurning.h"
+#include "view/fish/Fish.h"
 #include "view/monster/Monster.h"
 #include "view/parts/PictureNames.h"
 
@@ -129,7 +130,15 @@ std::optional<ObjectPictures::Drawing> ObjectPictures::cage(const WorldObject& o
     const char* picture = isOwn(object)    ? "world/cage_self.png"
                           : isAlly(object) ? "world/cage_ally.png"
                                            : "world/cage_other.png";
-    return Drawing{sprite(picture), nullptr, {}};
+    auto drawing = sprite(picture);
+    // The fish swims between 90 and 170 points across the cage, on a path of its own.
+    const FishRow* kind = object.fish ? client_.rules().fishes.find(object.fish->fid) : nullptr;
+    if (kind != nullptr) {
+        auto& fish = drawing->addChild(Fish::create(client_.engine(), kind->ani));
+        fish.setPosition({170, 70});
+        fish.playRandom(20, 80);
+    }
+    return Drawing{std::move(drawing), nullptr, {}};
 }
 
 ObjectPictures::Drawing ObjectPictures::resourcePoint(const WorldObject& object, const char* picture) {
