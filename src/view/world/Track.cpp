@@ -30,7 +30,7 @@ int Track::footprintsFor(double distance) {
 
 Track::Track(Engine& engine, const MarchLine& line) {
     const double distance = line.distance();
-    setStencil(Rect{0, -16, distance, 48});
+    distance_ = distance;
     setPosition(line.from);
     setRotation(line.rotation());
     const int wanted = footprintsFor(distance);
@@ -55,6 +55,10 @@ void Track::update(double) {
         x += toLocal({window.width / 2, window.height / 2}).x - (MAX_FOOTPRINT_COUNT - 1) * STEP / 2;
     }
     batch_->setPosition({x, 0});
+    for (const auto& step : batch_->children()) {
+        const double at = x + step->position().x;
+        step->setVisible(at >= 0 && at <= distance_);
+    }
     phase_ = (phase_ + 1) % static_cast<int>(STEP);
 }
 
