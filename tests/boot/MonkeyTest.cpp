@@ -129,6 +129,7 @@ protected:
 
     /// Through the desktop form, as the lord 424242 by the proxy: the monkey may have left anything in the form.
     bool logIn() {
+        if (!client) return false;
         const int before = worldsEntered;
         for (double waited = 0; waited < 10 && !pilot->find("btn_login"); waited += 0.1) pilot->wait(0.1);
         if (!(pilot->tap("field_uid") && pilot->type("424242"))) return false;
