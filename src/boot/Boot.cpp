@@ -10,6 +10,7 @@
 #include "view/loading/SceneLoading.h"
 #include "view/loading/ScenePreload.h"
 #include "view/world/SceneWorld.h"
+#include "view/world/World.h"
 
 namespace vz {
 
@@ -58,6 +59,12 @@ void startGame(Client& client) {
 }
 
 } // namespace
+
+std::optional<Vec2> tileOnScreen(Client& client, int x, int y) {
+    auto* scene = dynamic_cast<SceneWorld*>(client.director().runningScene());
+    if (!scene) return std::nullopt;
+    return scene->world().tileOnScreen(x, y);
+}
 
 void start(Client& client) {
     if (isDesktop(client.platform())) return startGame(client);

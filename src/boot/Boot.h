@@ -4,6 +4,7 @@
 #include "view/base/Client.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vz {
@@ -16,6 +17,10 @@ namespace vz {
 /// What the client shows of its link and its native side: toasts, effects, and the alerts of a lost link, of a
 /// server that cannot be reached, and of a login elsewhere. A lost link and a login elsewhere lead to a fresh login.
 [[nodiscard]] Client::Hooks screenHooks(Client& client);
+
+/// Where a sea tile stands in the window of the shown world scene, for a player without hands; nothing while no
+/// world scene runs or the tile is out of view.
+[[nodiscard]] std::optional<Vec2> tileOnScreen(Client& client, int x, int y);
 
 /// The start sequence: the desktop builds go straight to the login, every other target first updates its files.
 void start(Client& client);

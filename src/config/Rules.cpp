@@ -1,5 +1,6 @@
 #include "config/Rules.h"
 
+#include "config/RingMenuRows.h"
 #include "config/TableJson.h"
 
 namespace vz {
@@ -53,6 +54,7 @@ Rules Rules::load(std::span<const ReadFile> sources, Log& log) {
         .ships = loadTable<ShipRow>("config/ship_weight.json", sources, log),
         .mainQuests = loadTable<QuestRow>("config/task_0.json", sources, log),
         .sideQuests = loadTable<QuestRow>("config/task_1.json", sources, log),
+        .worldMenus = loadRingMenus("config/world_menu.json", sources, log),
     };
 }
 

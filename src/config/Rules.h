@@ -11,6 +11,7 @@
 #include "config/PortRow.h"
 #include "config/QuestRow.h"
 #include "config/ReadFile.h"
+#include "config/RingMenus.h"
 #include "config/ShipRow.h"
 #include "config/ShopRow.h"
 #include "config/Table.h"
@@ -42,6 +43,8 @@ struct Rules {
     Table<ShipRow> ships;
     Table<QuestRow> mainQuests;
     Table<QuestRow> sideQuests;
+    /// The tile ring menu, by state.
+    RingMenus worldMenus;
 
     /// Each table comes from the first source that has a copy of it that loads: downloaded updates come first and
     /// the packaged files last. A copy that does not load is logged by file and row. The log must outlive the texts.

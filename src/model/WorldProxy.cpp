@@ -57,6 +57,12 @@ const WorldObject* WorldProxy::getObjectById(std::int64_t id, bool exact) const 
     return &object;
 }
 
+std::uint64_t WorldProxy::getStamp(int x, int y) const {
+    if (!world::isInMap(x, y)) return 0;
+    const std::uint32_t cell = grid_[static_cast<std::size_t>(world::getId(x, y))];
+    return cell == 0 ? 0 : slots_[cell - 1].stamp;
+}
+
 void WorldProxy::addObject(const WorldObject& object) {
     forSquare(object, [&](std::int64_t id) { clearTile(id); });
     std::uint32_t index = 0;
@@ -68,7 +74,7 @@ void WorldProxy::addObject(const WorldObject& object) {
         freeSlots_.pop_back();
     }
     Slot& slot = slots_[index];
-    slot = {object, 0};
+    slot = {object, 0, ++lastStamp_};
     forSquare(object, [&](std::int64_t id) {
         grid_[static_cast<std::size_t>(id)] = index + 1;
         ++slot.tiles;

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] WorldObject* getObject(int x, int y, bool exact = false) {
         return const_cast<WorldObject*>(std::as_const(*this).getObject(x, y, exact));
     }
+    /// Tells records apart: each object put in the cache gets a new stamp, even a copy of what was there. 0 for none.
+    [[nodiscard]] std::uint64_t getStamp(int x, int y) const;
     /// Replaces whatever the tiles of its square held.
     void addObject(const WorldObject& object);
     /// The answer to a fetch of the window of `range` tiles round (x, y): what the window held goes, then the list
@@ -65,6 +67,7 @@ private:
     struct Slot {
         WorldObject object;
         int tiles = 0;
+        std::uint64_t stamp = 0;
     };
 
     template <class Visit>
@@ -77,6 +80,7 @@ private:
     std::deque<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t cachedTiles_ = 0;
+    std::uint64_t lastStamp_ = 0;
     WorldObject castle_;
     std::map<std::int64_t, WorldObject> cages_;
     std::int64_t fireTime_ = 0;

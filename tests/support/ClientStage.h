@@ -33,7 +33,8 @@ protected:
         ASSERT_TRUE(client) << error;
         client->setHooks({.toast = [this](std::string_view text) { toasts.emplace_back(text); },
                           .enterWorld = [this] { ++worldsEntered; }});
-        pilot.emplace(client->engine(), Pilot::Hooks{});
+        pilot.emplace(client->engine(),
+                      Pilot::Hooks{.tileOnScreen = [this](int x, int y) { return tileOnScreen(*client, x, y); }});
         start(*client);
     }
 

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     start(*client);
-    Pilot pilot(client->engine(),
-                {.tileOnScreen = {}, .native = [&](std::string_view text) { return bridge.callBack(text); }});
+    Pilot pilot(client->engine(), {.tileOnScreen = [&](int x, int y) { return tileOnScreen(*client, x, y); },
+                                   .native = [&](std::string_view text) { return bridge.callBack(text); }});
     for (std::string line; std::getline(std::cin, line);) {
         if (line.empty()) continue;
         std::cout << pilot.handle(line) << std::endl;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/TileLink.h"
 #include "protocol/MarchMessages.h"
 
 namespace vz {
 
 /// What the screens may ask of the sea map, which lies on a higher floor: the world scene plugs itself into the
-/// client for as long as it lives.
-class MapView {
+/// client for as long as it lives. As the coordinate links' `TileLink`, it brings a tile to the middle and opens
+/// what stands there.
+class MapView : public TileLink {
 public:
     /// Brings tile (x, y) to the middle of the window and fetches what lies round it.
     virtual void jumpTo(double x, double y) = 0;
@@ -22,7 +24,7 @@ protected:
     MapView() = default;
     MapView(const MapView&) = default;
     MapView& operator=(const MapView&) = default;
-    ~MapView() = default;
+    ~MapView() override = default;
 };
 
 } // namespace vz

@@ -283,11 +283,7 @@ void CastleAnswers::addArmyPower(const ArmyEntry& army) {
 
 void CastleAnswers::finishLevelUp(const BuildingRecord& building, bool pose) {
     client_.engine().audio().playEffect("sound/effect_upgradeDone.mp3");
-    if (Node* slot = slotPicture(building.pos)) {
-        auto& flash = slot->addChild(makeUpgradeFlash(client_.engine()));
-        flash.setPosition(UPGRADE_FLASH);
-        flash.after(REDRAW_SECONDS, [&flash] { flash.removeFromParent(); });
-    }
+    playUpgradeFlash(building.pos);
     if (pose) setPose(building.pos, false);
     if (const BuildingRow* row = client_.rules().buildings.find(building.bid)) {
         Popup(client_.director(), client_.widgets())
@@ -301,6 +297,14 @@ void CastleAnswers::finishLevelUp(const BuildingRecord& building, bool pose) {
         const world::Tile tile = client_.stores().world().getCoordinate();
         layer_.updatePoint(tile.x, tile.y);
     });
+}
+
+void CastleAnswers::playUpgradeFlash(int pos) {
+    Node* slot = slotPicture(pos);
+    if (slot == nullptr) return;
+    auto& flash = slot->addChild(makeUpgradeFlash(client_.engine()));
+    flash.setPosition(UPGRADE_FLASH);
+    flash.after(REDRAW_SECONDS, [&flash] { flash.removeFromParent(); });
 }
 
 void CastleAnswers::setPose(int pos, bool upgrading) {

@@ -30,6 +30,9 @@ public:
 
     void setSceneLinks(SceneLinks links) { links_ = std::move(links); }
 
+    /// The flash of a finished upgrade over the building of the slot, for a moment.
+    void playUpgradeFlash(int pos);
+
 private:
     void listenToBuildings();
     void listenToBarracks();

@@ -45,6 +45,9 @@ public:
     void playCageJoint(int x, int y);
     void playCageDisjoint(int x, int y);
 
+    /// The flash of a finished upgrade over a building of the own castle.
+    void playUpgradeFlash(int pos) { answers_.playUpgradeFlash(pos); }
+
     /// How the castle's news reaches the world scene.
     void setSceneLinks(CastleAnswers::SceneLinks links) { answers_.setSceneLinks(std::move(links)); }
 

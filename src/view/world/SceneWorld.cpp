@@ -62,6 +62,7 @@ SceneWorld::SceneWorld(Client& client)
     view_.setZoomLimits(world::MIN_SCALE, world::MAX_SCALE);
     view_.setZoom(world::DEFAULT_SCALE);
 
+    world_.setScene(*this);
     auto objects = std::make_unique<ObjectLayer>(client);
     objects->setSceneLinks(
         {.updateWorld = [this] { updateWorld(); }, .expAndPowerEffect = [this] { addExpAndPowerEffect(); }});
@@ -132,6 +133,11 @@ void SceneWorld::updateWorld() {
 
 void SceneWorld::updatePoint(int x, int y) {
     world_.updatePoint(x, y);
+}
+
+void SceneWorld::jumpAndTouch(int x, int y) {
+    camera_.jumpTo(x, y);
+    world_.touchTile(x, y);
 }
 
 void SceneWorld::onEnter() {

@@ -43,6 +43,8 @@ public:
     void addExpAndPowerEffect();
     /// A cage's harvest flies from a point of the window to its counter.
     void collectResource(std::string_view kind, double sx, double sy);
+    /// Brings the tile to the middle and opens what stands on it, as a tap there would.
+    void jumpAndTouch(int x, int y) override;
 
     /// Relocating the castle round a new centre tile, and placing a cage on a tile; each ends as its overlay closes.
     void teleport(int x, int y) { placements_.teleport(x, y); }
@@ -52,6 +54,7 @@ public:
     /// Chooses the fish for the empty own cage on the tile.
     void putFish(int x, int y) { placements_.putFish(x, y); }
 
+    [[nodiscard]] Client& client() { return client_; }
     [[nodiscard]] World& world() { return world_; }
     [[nodiscard]] ScrollView& scrollView() { return view_; }
     [[nodiscard]] Indicator& indicator() { return indicator_; }

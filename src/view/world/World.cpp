@@ -1,9 +1,15 @@
 #include "view/world/World.h"
 
+#include "model/Stores.h"
+#include "view/base/Client.h"
 #include "view/world/GroundLayer.h"
+#include "view/world/MarchLayer.h"
 #include "view/world/ObjectLayer.h"
 #include "view/world/PlaceMarker.h"
+#include "view/world/SceneWorld.h"
+#include "view/world/TipLayer.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace vz {
@@ -15,11 +21,42 @@ constexpr int POINT_REACH = 16;
 } // namespace
 
 World::World(TextureCache& textures, Size window, world::Tile home)
-    : window_(window), textures_(textures), ground_(add<GroundLayer>(textures, window, world::MIN_SCALE)) {
+    : textures_(textures), window_(window), ground_(add<GroundLayer>(textures, window, world::MIN_SCALE)) {
     const Size map = world::getWorldSize();
     setContentSize({map.width + 2 * window.width, map.height + 2 * window.height});
     ground_.setPosition(offset());
     ground_.initGround(home.x, home.y);
+    listenForTaps();
+}
+
+World::~World() = default;
+
+void World::listenForTaps() {
+    // The map's scroll view hears the same touch, so a tap that turns into a drag scrolls as it should.
+    addTouchListener({.began =
+                          [this](const Touch& touch) {
+                              tapStart_ = touch.location;
+                              return true;
+                          },
+                      .moved =
+                          [this](const Touch& touch) {
+                              if (!tapStart_) return;
+                              const Vec2 moved = touch.location - *tapStart_;
+                              if (moved.x * moved.x + moved.y * moved.y > TAP_SLOP * TAP_SLOP) tapStart_.reset();
+                          },
+                      .ended =
+                          [this](const Touch& touch) {
+                              if (!tapStart_) return;
+                              tapStart_.reset();
+                              if (tip_) {
+                                  // A tap beside an open menu only closes it.
+                                  std::exchange(tip_, nullptr)->removeSelf();
+                                  return;
+                              }
+                              const world::Tile tile = tileAt(touch.location);
+                              touchTile(tile.x, tile.y);
+                          },
+                      .cancelled = [this](const Touch&) { tapStart_.reset(); }});
 }
 
 Vec2 World::center2tile() const {
@@ -27,8 +64,22 @@ Vec2 World::center2tile() const {
     return world::pos2tile(centre.x, centre.y);
 }
 
+world::Tile World::tileAt(Vec2 screen) const {
+    const Vec2 at = ground_.toLocal(screen);
+    const Vec2 tile = world::pos2tile(at.x, at.y);
+    return {static_cast<int>(std::floor(tile.x + 0.5)), static_cast<int>(std::floor(tile.y + 0.5))};
+}
+
+std::optional<Vec2> World::tileOnScreen(int x, int y) const {
+    const Vec2 at = toWorld(tilePoint(x, y));
+    if (at.x < 0 || at.y < 0 || at.x > window_.width || at.y > window_.height) return std::nullopt;
+    return at;
+}
+
 bool World::setTile(int x, int y) {
-    return ground_.updateGround(x, y);
+    const bool changed = ground_.updateGround(x, y);
+    if (changed && marches_) marches_->updateAllMarches();
+    return changed;
 }
 
 world::Tile World::getTile() const {
@@ -39,16 +90,39 @@ void World::addObjectLayer(std::unique_ptr<ObjectLayer> layer) {
     objects_ = &addLayer(std::move(layer));
 }
 
+void World::addMarchLayer(std::unique_ptr<MarchLayer> layer) {
+    marches_ = &addLayer(std::move(layer));
+}
+
 void World::updateObject() {
     if (!objects_) return;
     const world::Tile centre = getTile();
     objects_->updateObject(centre.x, centre.y, ground_.getDisplayOffset());
+    if (!tip_ || !scene_) return;
+    const world::Tile tile = tip_->getTile();
+    if (scene_->client().stores().world().getStamp(tile.x, tile.y) != tip_->stamp()) touchTile(tile.x, tile.y);
 }
 
 void World::updatePoint(int x, int y) {
     const world::Tile centre = getTile();
     if (!objects_ || std::abs(x - centre.x) >= POINT_REACH || std::abs(y - centre.y) >= POINT_REACH) return;
     objects_->updatePoint(x, y);
+}
+
+void World::touchTile(int x, int y) {
+    removeTip();
+    if (!scene_) return;
+    Client& client = scene_->client();
+    const WorldObject* object = client.stores().world().getObject(x, y);
+    // A sea monster and a drifting wreck have popups of their own instead of a ring menu.
+    if (object && (object->oid == world::OBJECT_MONSTER_1 || object->oid == world::OBJECT_DRIFT_1)) return;
+    auto menu = std::make_unique<TipLayer>(*this, client, world::Tile{x, y}, object);
+    if (menu->noShow()) return;
+    tip_ = &addChild(std::move(menu));
+}
+
+void World::removeTip() {
+    if (tip_) std::exchange(tip_, nullptr)->removeFromParent();
 }
 
 void World::placeMarker(PlaceMarker& marker, int x, int y) {
@@ -87,6 +161,14 @@ void World::updateLayout(int x, int y) {
 void World::removeLayout() {
     if (layout_) layout_->removeFromParent();
     layout_ = nullptr;
+}
+
+void World::addMarch(const DrawnMarch& march) {
+    if (marches_) marches_->addMarch(march);
+}
+
+void World::removeMarch(std::int64_t id) {
+    if (marches_) marches_->removeMarch(id);
 }
 
 } // namespace vz
