@@ -54,9 +54,9 @@ void RingIcons::add(Node& menu, std::span<const RingEntry> entries,
     }
 }
 
-void RingIcons::open(Node& menu) {
+void RingIcons::open(Node& menu, double scale) {
     menu.setScale(0);
-    menu.run(scaleTo(OPEN_SECONDS, 1, ease::backOut));
+    menu.run(scaleTo(OPEN_SECONDS, scale, ease::backOut));
 }
 
 void RingIcons::close(Node& menu) {

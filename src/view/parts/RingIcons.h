@@ -31,8 +31,8 @@ public:
                     const std::function<Action(const RingEntry&)>& actionOf, const WidgetServices& widgets,
                     Audio& audio);
 
-    /// Grows the menu from nothing, with a short overshoot.
-    static void open(Node& menu);
+    /// Grows the menu from nothing to `scale`, with a short overshoot.
+    static void open(Node& menu, double scale = 1);
     /// Shrinks the menu to nothing, then removes it.
     static void close(Node& menu);
 };

@@ -1,5 +1,6 @@
 #include "view/world/FavoriteStrip.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
@@ -9,9 +10,15 @@
 #include <fmt/format.h>
 
 namespace vz {
+namespace {
+
+constexpr Color3 UNUSABLE{130, 130, 130};
+
+} // namespace
 
 std::unique_ptr<LayoutRoot> makeFavoriteStrip(Client& client, world::Tile tile, const WorldObject* object) {
     auto strip = client.layouts().loadNode(object ? "layout/Node_Favorite" : "layout/Node_FavoritePlace");
+    strip->widget<Button>(object ? "btn_favorite" : "btn_add").setColor(UNUSABLE);
     strip->widget<TextBox>("txt_coordinate").setText(fmt::format("X:{} Y:{}", tile.x, tile.y));
     if (!object) return strip;
 

@@ -61,7 +61,10 @@ TipLayer::TipLayer(World& world, Client& client, world::Tile tile, const WorldOb
         highlight = 0.9;
     }
     setPosition(world.tilePoint(centre.x, centre.y));
-    addHighlight(highlight);
+    // The ring keeps its size on the screen, so that its labels stay readable at every zoom; the highlight still
+    // covers the object's tiles.
+    const double zoom = world.zoom();
+    addHighlight(highlight * zoom);
 
     const RingMenus& menus = client.rules().worldMenus;
     if (const auto found = menus.find(key_); found != menus.end()) {
@@ -83,7 +86,7 @@ TipLayer::TipLayer(World& world, Client& client, world::Tile tile, const WorldOb
             gatherSpeed_ = answer.speed;
         },
         this));
-    RingIcons::open(*this);
+    RingIcons::open(*this, 1 / zoom);
 }
 
 void TipLayer::removeSelf() {

@@ -64,6 +64,11 @@ Vec2 World::center2tile() const {
     return world::pos2tile(centre.x, centre.y);
 }
 
+double World::zoom() const {
+    const Affine transform = worldTransform();
+    return std::hypot(transform.a, transform.b);
+}
+
 world::Tile World::tileAt(Vec2 screen) const {
     const Vec2 at = ground_.toLocal(screen);
     const Vec2 tile = world::pos2tile(at.x, at.y);

@@ -53,6 +53,8 @@ public:
     /// Moves the ground's window; true when the centre tile changed, and then the fleets that show are found anew.
     bool setTile(int x, int y);
     [[nodiscard]] world::Tile getTile() const;
+    /// How many window points a map pixel takes now.
+    [[nodiscard]] double zoom() const;
     /// The whole tile under a point of the window.
     [[nodiscard]] world::Tile tileAt(Vec2 screen) const;
     /// Where the tile's centre lies in the window, when it lies inside it.
