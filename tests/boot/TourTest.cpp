@@ -12,11 +12,15 @@
 #include "view/building/NodeUpgrade.h"
 #include "view/chat/SceneChat.h"
 #include "view/goods/SceneResource.h"
+#include "view/world/SceneWorld.h"
+#include "view/world/TipLayer.h"
+#include "view/world/World.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace vz::test {
 namespace {
@@ -26,6 +30,8 @@ namespace {
 struct Stop {
     std::string name;
     std::function<Node*(Client&)> open;
+    /// How a player leaves it, when not by the back key.
+    std::function<void(Client&)> close;
 };
 
 /// A sheet of a castle building goes on the world scene, over the map's layers.
@@ -38,7 +44,30 @@ std::function<Node*(Client&)> pushed(Arguments... arguments) {
     return [=](Client& client) { return &client.director().push(std::make_unique<Screen>(client, arguments...)); };
 }
 
-std::vector<Stop> stops() {
+World& mapOf(Client& client) {
+    return dynamic_cast<SceneWorld&>(*client.director().runningScene()).world();
+}
+
+/// The ring menu of the own castle and of the first object of each kind round it; a tap elsewhere closes it.
+void addRings(Client& client, std::vector<Stop>& all) {
+    const world::Tile home = client.stores().world().getCoordinate();
+    std::set<int> kinds;
+    for (int dy = -15; dy <= 15; ++dy) {
+        for (int dx = -15; dx <= 15; ++dx) {
+            const WorldObject* object = client.stores().world().getObject(home.x + dx, home.y + dy, true);
+            if (!object || !kinds.insert(object->oid).second) continue;
+            const world::Tile tile{object->x, object->y};
+            all.push_back({"ring " + std::to_string(object->oid),
+                           [tile](Client& on) -> Node* {
+                               dynamic_cast<SceneWorld&>(*on.director().runningScene()).jumpAndTouch(tile.x, tile.y);
+                               return mapOf(on).tip();
+                           },
+                           [](Client& on) { mapOf(on).removeTip(); }});
+        }
+    }
+}
+
+std::vector<Stop> stops(Client& client) {
     std::vector<Stop> all{
         {"world", [](Client& client) { return client.director().runningScene(); }},
         {"chat world", pushed<SceneChat>(ChatRoom::world)},
@@ -63,6 +92,7 @@ std::vector<Stop> stops() {
         all.push_back({"train " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeTrain::create(client, pos)); }});
     }
+    addRings(client, all);
     return all;
 }
 
@@ -127,7 +157,7 @@ protected:
 
 TEST_P(Tour, EveryScreenCanBeReadReachedAndClosed) {
     Scene* world = client->director().runningScene();
-    for (const Stop& stop : stops()) {
+    for (const Stop& stop : stops(*client)) {
         SCOPED_TRACE(stop.name);
         Node* opened = stop.open(*client);
         if (!opened) continue;
@@ -140,11 +170,15 @@ TEST_P(Tour, EveryScreenCanBeReadReachedAndClosed) {
         EXPECT_THAT(log.errors(), testing::IsEmpty());
         shoot(stop.name);
         if (opened == world) continue;
+        if (stop.close) {
+            stop.close(*client);
+            pilot->wait(0.5);
+        }
         for (int presses = 0; presses < 3 && shown; ++presses) {
             pilot->press(Key::back);
             pilot->wait(0.5);
         }
-        EXPECT_FALSE(shown) << "the back key closes it, and nothing of it stays alive";
+        EXPECT_FALSE(shown) << "it closes, and nothing of it stays alive";
         EXPECT_EQ(client->director().runningScene(), world);
     }
 }
