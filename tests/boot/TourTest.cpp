@@ -12,6 +12,9 @@
 #include "view/building/NodeUpgrade.h"
 #include "view/chat/SceneChat.h"
 #include "view/goods/SceneResource.h"
+#include "view/main/PopupSpeedUpByGold.h"
+#include "view/main/PopupSpeedUpByGoods.h"
+#include "view/main/SceneTroopDetails.h"
 #include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
 #include "view/world/World.h"
@@ -74,6 +77,7 @@ std::vector<Stop> stops(Client& client) {
         {"chat alliance", pushed<SceneChat>(ChatRoom::alliance)},
         {"resources food", pushed<SceneResource>(SceneResource::food)},
         {"resources oil", pushed<SceneResource>(SceneResource::oil)},
+        {"army", pushed<SceneTroopDetails>()},
         {"alert",
          [](Client& client) {
              return Layer::addSelf(client.director(), AlertNormal::create(
@@ -91,6 +95,10 @@ std::vector<Stop> stops(Client& client) {
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});
         all.push_back({"train " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeTrain::create(client, pos)); }});
+        all.push_back({"speed up with gold " + std::to_string(pos),
+                       [pos](Client& client) { return sheet(client, PopupSpeedUpByGold::create(client, pos)); }});
+        all.push_back({"speed up with items " + std::to_string(pos),
+                       [pos](Client& client) { return sheet(client, PopupSpeedUpByGoods::create(client, pos)); }});
     }
     addRings(client, all);
     return all;

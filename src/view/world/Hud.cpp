@@ -17,6 +17,7 @@
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneResource.h"
+#include "view/main/SceneTroopDetails.h"
 #include "view/parts/PictureNames.h"
 
 #include <fmt/format.h>
@@ -82,6 +83,9 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
         addClickListener1(root.widget<Node>(panel), open, client.engine().audio());
         addClickListener1(root.widget<Button>(fmt::format("{}/btn_{}", panel, name)), open, client.engine().audio());
     }
+    addClickListener1(
+        root.widget<Button>("node_header/panel_zhanli/btn_zhanliBg"),
+        [this] { client_.director().push(std::make_unique<SceneTroopDetails>(client_)); }, client.engine().audio());
 }
 
 void Hud::refresh() {
