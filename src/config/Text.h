@@ -143,6 +143,7 @@ enum class Text : int {
     monsterLost = 13303,
     kills = 13567,
     nation = 13568,
+    goToCoordinates = 13584,
     zoneLevels = 13594,
     connectFailed = 13596,
     chatWorld = 13602,
