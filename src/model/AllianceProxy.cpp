@@ -18,4 +18,12 @@ bool AllianceProxy::isAlly(std::int64_t uid) const {
     return members_ && std::ranges::find(*members_, uid) != members_->end();
 }
 
+void AllianceProxy::removeAlly(std::int64_t uid) {
+    if (members_) std::erase(*members_, uid);
+}
+
+void AllianceProxy::removeInviteMember(std::int64_t uid) {
+    std::erase_if(invitable_, [uid](const InviteCandidate& user) { return user.uid == uid; });
+}
+
 } // namespace vz

@@ -22,11 +22,15 @@ public:
     [[nodiscard]] const std::optional<std::vector<std::int64_t>>& getMembers() const { return members_; }
     /// The player's own uid is not asked of it.
     [[nodiscard]] bool isAlly(std::int64_t uid) const;
+    /// A member who left or was kicked no longer counts as an ally.
+    void removeAlly(std::int64_t uid);
 
     void setAlliacneTable(std::vector<AllianceSummary> alliances) { joinable_ = std::move(alliances); }
     [[nodiscard]] const std::vector<AllianceSummary>& getAllianceTable() const { return joinable_; }
     void setInviteMember(std::vector<InviteCandidate> users) { invitable_ = std::move(users); }
     [[nodiscard]] const std::vector<InviteCandidate>& getInviteMember() const { return invitable_; }
+    /// By uid, so that a second answer for one lord takes off nobody else.
+    void removeInviteMember(std::int64_t uid);
 
 private:
     std::map<std::int64_t, AllianceSummary> alliances_;

@@ -116,6 +116,7 @@ void Listener::rankChanged(int alv) {
 void Listener::kicked() {
     stores_.user().setAllianceId(0);
     stores_.alliance().setMembers(std::nullopt);
+    stores_.chat().setAllianceChatData(ChatChannel::FETCHED, {});
     effects_.popToWorld();
 }
 

@@ -9,7 +9,7 @@ namespace vz {
 class PushEffects {
 public:
     virtual void playEffect(std::string_view file) = 0;
-    /// Closes every screen over the world scene.
+    /// Closes every screen over the world scene, and draws its map afresh: what changed there is the player's.
     virtual void popToWorld() = 0;
     /// Closes the link and offers to log in again.
     virtual void reconnect() = 0;

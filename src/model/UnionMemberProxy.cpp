@@ -51,4 +51,8 @@ void UnionMemberProxy::unionTransfer(std::int64_t ownUid) {
     if (getLevelByUid(ownUid).value_or(0) < 4) groups_->pop_back();
 }
 
+void UnionMemberProxy::flip(std::size_t group) {
+    if (!open_.erase(group)) open_.insert(group);
+}
+
 } // namespace vz

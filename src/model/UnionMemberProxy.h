@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     /// After the player handed the leadership on: below rank 4 the sixth group goes.
     void unionTransfer(std::int64_t ownUid);
 
+    /// Which groups the member screens show open, for the whole run: the leader's at first. Groups count from 1.
+    [[nodiscard]] bool isOpen(std::size_t group) const { return open_.contains(group); }
+    void flip(std::size_t group);
+
     void setUnionMemberNums(int count) { memberCount_ = count; }
     [[nodiscard]] int getUnionMembernums() const { return memberCount_; }
 
@@ -35,6 +40,7 @@ private:
     static bool isRank(int alv) { return alv >= 1 && alv <= LEADER; }
 
     std::optional<Groups> groups_;
+    std::set<std::size_t> open_{1};
     int memberCount_ = 0;
 };
 

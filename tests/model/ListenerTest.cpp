@@ -118,11 +118,15 @@ const PushCase pushes[] = {
          EXPECT_THAT((*s.members().getData())[1], IsEmpty());
      }},
     {"Kick",
-     {},
+     [](Stores& s) {
+         s.chat().addAllianceChat(ChatMessage{{.content = "rally"}, 70002, 1});
+     },
      R"({"_method": "Alliance.beKick"})",
      [](Stores& s, auto&, const RecordedEffects& e) {
          EXPECT_EQ(s.user().getAllianceId(), 0);
          EXPECT_FALSE(s.alliance().isAlly(70002));
+         // The lines of the alliance he left are not his to read any more.
+         EXPECT_EQ(s.chat().getAllianceChatCount(), 0U);
          EXPECT_THAT(e.calls, ElementsAre("popToWorld"));
      }},
     {"Teleport", [](Stores& s) { s.world().addObject({.oid = 2001, .x = 10, .y = 20, .size = 3, .uid = 3}); },

@@ -47,6 +47,28 @@ TEST(Allies, AreNoneWithoutAMemberList) {
     alliance.setMembers(std::vector<std::int64_t>{7});
     EXPECT_TRUE(alliance.isAlly(7));
     EXPECT_EQ(alliance.getAllianceInfoByAid(7), nullptr);
+    alliance.removeAlly(7);
+    EXPECT_FALSE(alliance.isAlly(7));
+}
+
+TEST(Allies, AnInvitedLordLeavesTheListByUidHoweverOftenTheAnswerComes) {
+    AllianceProxy alliance;
+    alliance.setInviteMember({{1, "a", 0, 0}, {2, "b", 0, 0}, {3, "c", 0, 0}});
+    alliance.removeInviteMember(2);
+    alliance.removeInviteMember(2);
+    EXPECT_THAT(alliance.getInviteMember(),
+                ElementsAre(Field(&InviteCandidate::uid, 1), Field(&InviteCandidate::uid, 3)));
+}
+
+TEST(Members, OnlyTheLeadersGroupIsOpenAtFirstAndAFoldStays) {
+    UnionMemberProxy members;
+    EXPECT_TRUE(members.isOpen(1));
+    EXPECT_FALSE(members.isOpen(2));
+    members.flip(1);
+    members.flip(2);
+    members.setData(std::vector<AllianceMember>{{1, "a", 0, 0, 5}}, 1);
+    EXPECT_FALSE(members.isOpen(1));
+    EXPECT_TRUE(members.isOpen(2));
 }
 
 class Chat : public StoreTest {

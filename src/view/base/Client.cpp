@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "utils/Audio.h"
+#include "view/base/MapView.h"
 
 #include <ctime>
 #include <filesystem>
@@ -91,6 +92,7 @@ void Client::playEffect(std::string_view file) {
 
 void Client::popToWorld() {
     director().popToRoot();
+    if (map_) map_->updateWorld();
 }
 
 void Client::reconnect() {

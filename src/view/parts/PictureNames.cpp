@@ -10,6 +10,7 @@ namespace vz {
 namespace {
 
 constexpr int PORTRAITS = 4;
+constexpr int ALLIANCE_FLAGS = 8;
 
 } // namespace
 
@@ -19,6 +20,14 @@ std::string flagPicture(int flag) {
 
 std::string goodsPicture(const GoodsRow& goods) {
     return fmt::format("goods/{}.png", goods.icon);
+}
+
+std::string allianceFlagPicture(int flag) {
+    return fmt::format("allyIcon/ally_0{}.png", flag >= 1 && flag <= ALLIANCE_FLAGS ? flag : 1);
+}
+
+std::string lordPicture(int head) {
+    return fmt::format("lords/lord_{}.png", head >= 1 && head <= PORTRAITS ? head : 1);
 }
 
 std::string buildingPicture(int kind, int stage) {

@@ -17,5 +17,12 @@ TEST(PictureNames, BuildingsGrowByTheirKindsStep) {
     EXPECT_EQ(buildingPicture(1, 12), "building/building_1_12.png");
 }
 
+TEST(PictureNames, AnAllianceWithoutAFlagFliesTheFirst) {
+    EXPECT_EQ(allianceFlagPicture(0), "allyIcon/ally_01.png");
+    EXPECT_EQ(allianceFlagPicture(1), "allyIcon/ally_01.png");
+    EXPECT_EQ(allianceFlagPicture(8), "allyIcon/ally_08.png");
+    EXPECT_EQ(allianceFlagPicture(9), "allyIcon/ally_01.png");
+}
+
 } // namespace
 } // namespace vz
