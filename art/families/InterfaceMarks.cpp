@@ -106,6 +106,14 @@ Canvas bindAccount() {
     return c;
 }
 
+/// The fold arrow of a list's group: pointing down while the group is open; the list turns it while shut.
+Canvas foldArrow() {
+    Canvas c(40, 40);
+    Brush b(c);
+    b.polygon({6, 12, 34, 12, 20, 30}).vertical(12, brassLight, 30, brassDeep).stroke(iconRim, 2).end();
+    return c;
+}
+
 } // namespace
 
 void bakeInterfaceMarks(Studio& studio) {
@@ -123,6 +131,7 @@ void bakeInterfaceMarks(Studio& studio) {
     studio.picture("ui/bg_name.png", namePlate(false));
     studio.picture("ui/bg_allyShade.png", shade());
     studio.picture("ui/img_nationSelected.png", nationSelected());
+    studio.picture("ui/img_spread.png", foldArrow());
 }
 
 } // namespace vz::art

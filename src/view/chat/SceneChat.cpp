@@ -13,6 +13,7 @@
 #include "utils/EditBox_android.h"
 #include "view/chat/ChatRows.h"
 #include "view/chat/PopupHorn.h"
+#include "view/parts/PageHeader.h"
 
 #include <algorithm>
 
@@ -43,8 +44,7 @@ SceneChat::SceneChat(Client& client, ChatRoom room)
     client_.layouts().stretch(layout_.widget<Node>("img_listBg"));
     Audio& audio = client_.engine().audio();
 
-    addClickListener1(
-        layout_.widget<Button>("node_header/btn_back"), [this] { close(); }, audio);
+    setUpPageHeader(layout_, *this, audio, std::string(client.texts()[Text::chatTitle]));
     const char* other = room == ChatRoom::world ? "btn_chatTuan" : "btn_chatWorld";
     addClickListener1(
         layout_.widget<Button>(other), [this] { switchRoom(); }, audio);

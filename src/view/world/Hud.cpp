@@ -9,13 +9,17 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
+#include "protocol/AllianceMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
 #include "protocol/ProfileMessages.h"
+#include "view/alliance/SceneJoinUnion.h"
+#include "view/alliance/SceneUnion.h"
 #include "view/base/Client.h"
 #include "view/base/Layer.h"
 #include "view/base/MapView.h"
 #include "view/chart/PopupCoordinate.h"
+#include "view/chat/SceneChat.h"
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneResource.h"
@@ -96,6 +100,51 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
     addClickListener1(
         root.widget<Button>("node_header/panel_zhanli/btn_zhanliBg"),
         [this] { client_.director().push(std::make_unique<SceneTroopDetails>(client_)); }, client.engine().audio());
+    initButtons(root);
+}
+
+void Hud::initButtons(LayoutRoot& root) {
+    Audio& audio = client_.engine().audio();
+    addClickListener1(
+        root.widget<Button>("node_footer/btn_juntuan"),
+        [this] {
+            if (client_.stores().user().getAllianceId() != 0) {
+                client_.director().push(std::make_unique<SceneUnion>(client_));
+                return;
+            }
+            joinListAsked_ = true;
+            client_.request().send(GetSomeAlliances{});
+        },
+        audio);
+    root.keep(listenTo<GetSomeAlliances>(
+        client_.events(),
+        [this](const GetSomeAlliances::Answer& answer) {
+            if (!std::exchange(joinListAsked_, false)) return;
+            client_.stores().alliance().setAlliacneTable(answer.alliances);
+            client_.director().push(std::make_unique<SceneJoinUnion>(client_));
+        },
+        &root));
+    addClickListener1(
+        root.widget<Button>("node_footer/btn_worldChatBg"),
+        [this] {
+            const ChatChannel& world = client_.stores().chat().world();
+            const auto* history = world.group(ChatChannel::FETCHED);
+            if (world.currentGroup() != ChatChannel::FETCHED || (history != nullptr && !history->empty())) {
+                client_.director().push(std::make_unique<SceneChat>(client_, ChatRoom::world));
+                return;
+            }
+            chatAsked_ = true;
+            client_.request().send(GetWorldChats{});
+        },
+        audio);
+    root.keep(listenTo<GetWorldChats>(
+        client_.events(),
+        [this](const GetWorldChats::Answer&) {
+            if (std::exchange(chatAsked_, false)) {
+                client_.director().push(std::make_unique<SceneChat>(client_, ChatRoom::world));
+            }
+        },
+        &root));
 }
 
 void Hud::refresh() {

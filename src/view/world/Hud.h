@@ -31,6 +31,8 @@ public:
     void showTile(world::Tile tile);
 
 private:
+    /// The alliance button, and the chat bar: each opens its screen at once, or once the server sent what it shows.
+    void initButtons(LayoutRoot& root);
     void refreshCounters();
     /// A change of a resource floats up from its counter; gold and power change without.
     void showChange(const ResourceChanged& change);
@@ -60,6 +62,8 @@ private:
     world::Tile tile_;
     QuestHint quest_;
     FireAlarm fire_;
+    bool joinListAsked_ = false;
+    bool chatAsked_ = false;
 };
 
 } // namespace vz
