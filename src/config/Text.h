@@ -128,6 +128,7 @@ enum class Text : int {
     troopsAtHome = 13239,
     voyageTo = 13240,
     troopsTrained = 13245,
+    releaseFish = 13248,
     releaseFishPrice = 13249,
     topLevelReached = 13250,
     allTroopsUnlocked = 13251,
