@@ -145,6 +145,8 @@ enum class Text : int {
     timberIsleInfo = 13273,
     timberIsle = 13274,
     castleTarget = 13275,
+    douseFire = 13269,
+    douseFireQuestion = 13270,
     scoutedTarget = 13276,
     profitRate = 13277,
     marchTotal = 13278,

@@ -1,9 +1,12 @@
 #include "view/world/FireAlarm.h"
 
+#include "app/Click.h"
 #include "engine/platform/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "view/base/Client.h"
+#include "view/base/Layer.h"
+#include "view/island/PopupOnFire.h"
 
 namespace vz {
 namespace {
@@ -16,6 +19,9 @@ constexpr const char* WORLD_MUSIC = "sound/music_world.mp3";
 FireAlarm::FireAlarm(Client& client, LayoutRoot& root)
     : client_(client), root_(root), button_(root.widget<Button>("node_footer/btn_baseOnFire")) {
     root.listen<CityOnFire>(client.events(), [this](const CityOnFire&) { refresh(); });
+    addClickListener1(
+        button_, [&client] { Layer::addSelf(client.director(), std::make_unique<PopupOnFire>(client)); },
+        client.engine().audio());
     refresh();
 }
 

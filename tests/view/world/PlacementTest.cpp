@@ -1,8 +1,11 @@
 #include "WorldStage.h"
 
+#include "engine/input/Key.h"
 #include "engine/platform/PlatformInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextBox.h"
 #include "view/world/ObjectLayer.h"
 #include "view/world/PlaceMarker.h"
 #include "view/world/SceneWorld.h"
@@ -59,12 +62,15 @@ struct Placement : WorldStage {
         pilot.wait(Pilot::FRAME);
     }
 
-    Button& confirmButton() {
-        Node* node = pilot.find("btn_confirm");
-        while (node && !dynamic_cast<Button*>(node)) node = node->parent();
-        if (!node) throw std::runtime_error("no confirm button");
-        return dynamic_cast<Button&>(*node);
+    /// The widget of the path; the pilot finds the topmost node of it, which may be a part of the widget.
+    template <class T>
+    T& widget(std::string_view path) {
+        Node* node = pilot.find(path);
+        while (node && !dynamic_cast<T*>(node)) node = node->parent();
+        if (!node) throw std::runtime_error("no " + std::string(path));
+        return dynamic_cast<T&>(*node);
     }
+    Button& confirmButton() { return widget<Button>("btn_confirm"); }
 
     SceneWorld* world = nullptr;
     std::vector<std::string> toasts;
@@ -86,6 +92,24 @@ TEST_F(Placement, ARelocationConfirmedWhereItStartedSendsTheAnchorAndPaysAsTheBa
     ASSERT_TRUE(pilot.tap("btn_confirm"));
     pilot.wait(0.2);
     EXPECT_EQ(orders(), (std::vector<nlohmann::json>{{{"_method", "World.teleportByGold"}, {"x", 99}, {"y", 199}}}));
+}
+
+TEST_F(Placement, TheRelocationButtonShowsTheItemsHeldOrTheGoldPrice) {
+    const auto cost = [this] { return widget<TextBox>("txt_cost").text(); };
+    const auto icon = [this] { return widget<ImageView>("img_icon").picture(); };
+    stores.goods().setData({{2079, 2}});
+    world->teleport(100, 200);
+    settle();
+    EXPECT_EQ(cost(), "2");
+    EXPECT_EQ(icon(), "goods/2079.png") << "the relocation item's own picture";
+    pilot.press(Key::back);
+    pilot.wait(0.2);
+
+    stores.goods().setData({});
+    world->teleport(100, 200);
+    settle();
+    EXPECT_EQ(cost(), "2000");
+    EXPECT_EQ(icon(), "icon/gold.png");
 }
 
 TEST_F(Placement, TheRelocationMarkerIsRedWhereTheCentreTheMapsEdgeOrAnyObjectLies) {
