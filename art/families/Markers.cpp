@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <vector>
+
 // Marks on the map and over buildings: the edge pointer to the castle, march footprints, the ring under a menu, the
 // building-site fences, and the icons that float over buildings when something is ready.
 
@@ -86,9 +89,26 @@ Canvas moveArrow() {
     return c;
 }
 
+// A five-pointed brass star, the grade of a ware.
+Canvas star() {
+    Canvas c(32, 32);
+    Brush b(c);
+    std::vector<double> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double radius = i % 2 == 0 ? 14.5 : 6.2;
+        points.push_back(16 + radius * std::cos(angle));
+        points.push_back(17 + radius * std::sin(angle));
+    }
+    b.shadow([&points](Brush& s) { s.polygon(points); }, 0, 1.5, 2, 0.4);
+    b.polygon(points).vertical(3, brassLight, 30, brassDeep).stroke(iconRim, 1.5).end();
+    return c;
+}
+
 } // namespace
 
 void bakeMarkers(Studio& studio) {
+    studio.picture("ui/img_star.png", star());
     studio.picture("world/arrow_move.png", moveArrow());
     studio.picture("world/indicator.png", indicator());
     studio.picture("world/footprint.png", footprint());

@@ -33,8 +33,12 @@ Brush& Brush::ellipse(double cx, double cy, double rx, double ry) {
 }
 
 Brush& Brush::polygon(std::initializer_list<double> xy) {
+    return polygon(std::span<const double>(xy.begin(), xy.size()));
+}
+
+Brush& Brush::polygon(std::span<const double> xy) {
     cairo_new_sub_path(cr_);
-    for (auto it = xy.begin(); it + 1 < xy.end(); it += 2) cairo_line_to(cr_, *it, *(it + 1));
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) cairo_line_to(cr_, xy[i], xy[i + 1]);
     cairo_close_path(cr_);
     return *this;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace vz::art {
@@ -21,6 +22,8 @@ public:
     Brush& ellipse(double cx, double cy, double rx, double ry);
     /// A closed outline through the given points, flat pairs x, y.
     Brush& polygon(std::initializer_list<double> xy);
+    /// The same from points worked out at run time.
+    Brush& polygon(std::span<const double> xy);
 
     /// Fills the current path, keeping it.
     Brush& fill(Colour colour);
