@@ -21,6 +21,9 @@ Game::Game(const Rules& rules, const ServerOptions& options, Clock clock, Log& l
     for (const auto add : {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addCastleArea,
                            addMailArea, addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea,
                            addMerchantArea, addItemsArea, addBookmarkArea}) {
+    for (const auto add :
+         {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addCastleArea, addMailArea,
+          addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea, addMerchantArea, addItemsArea, addGoodsArea}) {
         add(router_, state_);
     }
 }

@@ -37,22 +37,6 @@ Totals resourceTotals(const UserRecord& user) {
 } // namespace
 
 void addItemsArea(Router& router, GameState& state) {
-    // Resource packs from the bag; goods of other kinds are not used this way.
-    router.on<UseGoods>([&state](Lord& lord, const UseGoods& use) {
-        const GoodsRow* goods = state.rules.goods.find(use.gid);
-        if (!goods || !goods->canUse || use.num < 1 || (use.num > 1 && !goods->canUseAll)) {
-            throw Refusal(Code::badRequest);
-        }
-        std::int64_t* target = packTarget(lord.user, *goods);
-        if (!target) throw Refusal(Code::badRequest);
-        const auto held = lord.bag.find(use.gid);
-        if (held == lord.bag.end() || held->second < use.num) throw Refusal(Code::notEnoughItems);
-        held->second -= use.num;
-        const std::int64_t left = held->second;
-        if (left == 0) lord.bag.erase(held);
-        open(*target, goods->para, use.num);
-        return UseGoods::Answer{.gid = use.gid, .num = left, .totals = resourceTotals(lord.user)};
-    });
     // One pack of the store, bought for gold and opened at once; the bag is not touched.
     router.on<BuyAndUseGoods>([&state](Lord& lord, const BuyAndUseGoods& buy) {
         const GoodsRow* goods = state.rules.goods.find(buy.gid);

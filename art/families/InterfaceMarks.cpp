@@ -81,6 +81,19 @@ Canvas namePlate(bool light) {
     return c;
 }
 
+// The tip of a detail band, pointing up at what it describes.
+Canvas pointer() {
+    Canvas c(40, 22);
+    Brush b(c);
+    b.polygon({2, 22, 20, 2, 38, 22}).fill(Colour::hex(0x0b1a28, 0.75)).end();
+    cairo_new_path(b.cr());
+    cairo_move_to(b.cr(), 2, 21);
+    cairo_line_to(b.cr(), 20, 2);
+    cairo_line_to(b.cr(), 38, 21);
+    b.stroke(Colour::hex(0xb9852f, 0.8), 1.5).end();
+    return c;
+}
+
 Canvas shade() {
     Canvas c(150, 150);
     Brush b(c);
@@ -132,6 +145,7 @@ void bakeInterfaceMarks(Studio& studio) {
     studio.picture("ui/bg_allyShade.png", shade());
     studio.picture("ui/img_nationSelected.png", nationSelected());
     studio.picture("ui/img_spread.png", foldArrow());
+    studio.picture("ui/img_arrow.png", pointer());
 }
 
 } // namespace vz::art

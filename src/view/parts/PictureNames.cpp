@@ -28,6 +28,8 @@ std::string allianceFlagPicture(int flag) {
 
 std::string lordPicture(int head) {
     return fmt::format("lords/lord_{}.png", head >= 1 && head <= PORTRAITS ? head : 1);
+std::string goodsFrame(const GoodsRow& goods) {
+    return fmt::format("goods/item_bg{}.png", goods.color);
 }
 
 std::string buildingPicture(int kind, int stage) {

@@ -20,8 +20,9 @@ struct GoodsRow;
 /// The stage at which a building of a kind is drawn at a level: the main building grows every two levels up to
 /// its twelfth picture, the sixth kind every three, the others every six.
 [[nodiscard]] int buildingStage(int kind, int lv);
-/// The picture of goods.
+/// The picture of goods, and the frame of its rarity behind it.
 [[nodiscard]] std::string goodsPicture(const GoodsRow& goods);
+[[nodiscard]] std::string goodsFrame(const GoodsRow& goods);
 /// A ware of the merchant's by the `icon` of its row.
 [[nodiscard]] std::string warePicture(std::string_view icon);
 /// The small icon of "food", "stone", "metal" or "oil".

@@ -39,6 +39,8 @@ PopupBuyGoods::PopupBuyGoods(Client& client, int x, int y, const WarePrice& offe
         root_.widget<ImageView>("img_commodity").setPicture(warePicture(ware->icon));
     }
     root_.widget<TextBox>("txt_all").setText("/" + formatNumber(most_));
+    // Wares are paid for in stone, shown as coins.
+    root_.widget<Node>("txt_price/img_zuanshi").setVisible(false);
     Audio& audio = client.engine().audio();
     picker_.emplace(root_, "node_quantity", audio, [this](std::int64_t amount) { show(amount); });
     picker_->setMost(most_);

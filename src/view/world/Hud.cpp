@@ -22,8 +22,10 @@
 #include "view/chat/SceneChat.h"
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
+#include "view/goods/SceneGoods.h"
 #include "view/goods/SceneResource.h"
 #include "view/main/SceneTroopDetails.h"
+#include "view/goods/SceneStore.h"
 #include "view/parts/PictureNames.h"
 
 #include <fmt/format.h>
@@ -145,6 +147,19 @@ void Hud::initButtons(LayoutRoot& root) {
             }
         },
         &root));
+    connectButtons(root);
+}
+
+void Hud::connectButtons(const LayoutRoot& root) {
+    Audio& audio = client_.engine().audio();
+    const auto opens = [this, &audio](Node& node, auto screen) {
+        addClickListener1(
+            node, [this, screen] { client_.director().push(screen()); }, audio);
+    };
+    opens(root.widget<Button>("node_footer/btn_beibao"), [this] { return std::make_unique<SceneGoods>(client_); });
+    opens(root.widget<Button>("node_footer/btn_shangcheng"), [this] { return std::make_unique<SceneStore>(client_); });
+    opens(root.widget<Node>("node_header/panel_water"),
+          [this] { return std::make_unique<SceneStore>(client_, SceneStore::resources); });
 }
 
 void Hud::refresh() {
