@@ -44,6 +44,8 @@ public:
 
     /// The scene on top, or null while the stack is empty.
     [[nodiscard]] Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    /// The scene at the bottom of the stack, or null while the stack is empty.
+    [[nodiscard]] Scene* rootScene() const { return stack_.empty() ? nullptr : stack_.front().get(); }
     [[nodiscard]] std::size_t depth() const { return stack_.size(); }
     /// The nodes of all the scenes in the stack, the scenes included.
     [[nodiscard]] std::size_t nodeCount() const;
