@@ -18,6 +18,10 @@ std::string flagPicture(int flag) {
     return fmt::format("flag/{}.png", flag);
 }
 
+std::string allianceFlagPicture(int flag) {
+    return fmt::format("allyIcon/ally_0{}.png", flag >= 1 && flag <= ALLIANCE_FLAGS ? flag : 1);
+}
+
 std::string goodsPicture(const GoodsRow& goods) {
     return fmt::format("goods/{}.png", goods.icon);
 }
@@ -42,7 +46,8 @@ std::string warePicture(std::string_view icon) {
 
 std::string portraitPicture(int head, PortraitSize size) {
     const int known = head >= 1 && head <= PORTRAITS ? head : 1;
-    return fmt::format("lords/{}_{}.png", size == PortraitSize::out ? "out" : "in", known);
+    const char* kind = size == PortraitSize::out ? "out" : size == PortraitSize::in ? "in" : "lord";
+    return fmt::format("lords/{}_{}.png", kind, known);
 }
 
 int buildingStage(int kind, int lv) {

@@ -15,6 +15,8 @@ struct GoodsRow;
 [[nodiscard]] std::string allianceFlagPicture(int flag);
 /// A lord's portrait on an alliance member's or invitee's tile.
 [[nodiscard]] std::string lordPicture(int head);
+/// An alliance's flag, 1 to 8; any other is drawn as the first.
+[[nodiscard]] std::string allianceFlagPicture(int flag);
 /// A building of a kind at one stage of its growth.
 [[nodiscard]] std::string buildingPicture(int kind, int stage);
 /// The stage at which a building of a kind is drawn at a level: the main building grows every two levels up to
@@ -28,8 +30,8 @@ struct GoodsRow;
 /// The small icon of "food", "stone", "metal" or "oil".
 [[nodiscard]] std::string resourceIcon(std::string_view resource);
 
-/// Where a lord's portrait is shown: round in headers and lists, small in a chat line.
-enum class PortraitSize { out, in };
+/// Where a lord's portrait is shown: round in headers and lists, small in a chat line, large on a profile.
+enum class PortraitSize { out, in, large };
 /// A lord's portrait. One that the game does not know is drawn as the first, so that every lord has a face.
 [[nodiscard]] std::string portraitPicture(int head, PortraitSize size = PortraitSize::out);
 

@@ -13,6 +13,7 @@
 #include "view/alert/AlertNormal.h"
 #include "view/base/Client.h"
 #include "view/base/Layer.h"
+#include "view/head/SceneUserInfo.h"
 #include "view/world/AmbientSounds.h"
 #include "view/world/Hud.h"
 #include "view/world/Indicator.h"
@@ -90,6 +91,13 @@ SceneWorld::SceneWorld(Client& client)
             client_.stores().world().addObjects(answer.x, answer.y, answer.range, answer.objects);
             camera_.heard();
             world_.updateObject();
+        },
+        this));
+    // The ring menu asks for another lord's profile; the answer opens it.
+    keep(listenTo<GetUserInfo>(
+        client.events(),
+        [this](const GetUserInfo::Answer& lord) {
+            client_.director().push(std::make_unique<SceneUserInfo>(client_, lord));
         },
         this));
     camera_.checkUpdate(home.x, home.y);
