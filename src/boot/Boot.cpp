@@ -47,7 +47,12 @@ Client::Hooks screenHooks(Client& client) {
             .connectFailed = [=] { alert(Text::system, Text::connectFailed, [] {}, {}); },
             .reconnect = [=] { alert(Text::warning, Text::reconnect, logInAfresh, {}); },
             .playEffect = [&client](std::string_view file) { client.engine().audio().playEffect(file); },
-            .enterWorld = [&client] { client.director().replace(std::make_unique<SceneWorld>(client)); }};
+            .enterWorld = [&client] { client.director().replace(std::make_unique<SceneWorld>(client)); },
+            .logInAgain =
+                [&client](bool switchingAccount) {
+                    client.director().popToRoot();
+                    client.director().replace(std::make_unique<SceneLoading>(client, switchingAccount));
+                }};
 }
 
 namespace {

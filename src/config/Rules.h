@@ -12,6 +12,7 @@
 #include "config/QuestRow.h"
 #include "config/ReadFile.h"
 #include "config/RingMenus.h"
+#include "config/SettingRow.h"
 #include "config/ShipRow.h"
 #include "config/ShopRow.h"
 #include "config/Table.h"
@@ -45,6 +46,7 @@ struct Rules {
     Table<QuestRow> sideQuests;
     /// The tile ring menu, by state.
     RingMenus worldMenus;
+    Table<SettingRow> settings;
 
     /// Each table comes from the first source that has a copy of it that loads: downloaded updates come first and
     /// the packaged files last. A copy that does not load is logged by file and row. The log must outlive the texts.

@@ -1,10 +1,11 @@
-// How the rows of the sea's tables are read, and of the nation list.
+// How the rows of the sea's tables are read, and of the nation list and the settings grid.
 
 #include "config/CageRow.h"
 #include "config/FishRow.h"
 #include "config/MonsterRow.h"
 #include "config/NationRow.h"
 #include "config/PortRow.h"
+#include "config/SettingRow.h"
 #include "config/ShipRow.h"
 #include "config/TableJson.h"
 #include "config/WareRow.h"
@@ -75,6 +76,14 @@ ShipRow decode<ShipRow>(const Json& row, int key) {
 template <>
 NationRow decode<NationRow>(const Json& row, int key) {
     return {.flag = key, .name = number(row, "name")};
+}
+
+template <>
+SettingRow decode<SettingRow>(const Json& row, int key) {
+    return {.entry = key,
+            .icon = name(row, "icon"),
+            .name = number(row, "name"),
+            .scene = row.contains("scene") ? name(row, "scene") : std::string()};
 }
 
 } // namespace vz::tablejson

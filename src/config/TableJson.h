@@ -68,6 +68,7 @@ struct MonsterRow;
 struct NationRow;
 struct PortRow;
 struct QuestRow;
+struct SettingRow;
 struct ShipRow;
 struct ShopRow;
 struct TroopRow;
@@ -96,6 +97,8 @@ template <>
 PortRow decode<PortRow>(const Json& row, int key);
 template <>
 QuestRow decode<QuestRow>(const Json& row, int key);
+template <>
+SettingRow decode<SettingRow>(const Json& row, int key);
 template <>
 ShipRow decode<ShipRow>(const Json& row, int key);
 template <>

@@ -86,6 +86,10 @@ void Client::enterWorld() {
     if (hooks_.enterWorld) hooks_.enterWorld();
 }
 
+void Client::logInAgain(bool switchingAccount) {
+    if (hooks_.logInAgain) hooks_.logInAgain(switchingAccount);
+}
+
 void Client::playEffect(std::string_view file) {
     if (hooks_.playEffect) hooks_.playEffect(file);
 }

@@ -57,11 +57,15 @@ public:
         std::function<void(std::string_view file)> playEffect;
         /// The player is logged in: the sea map takes the place of every screen.
         std::function<void()> enterWorld;
+        /// The login scene takes the place of every screen: through the gateway, or straight to the game server of
+        /// the account just switched to.
+        std::function<void(bool switchingAccount)> logInAgain;
     };
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     void showToast(std::string_view text);
     void enterWorld();
+    void logInAgain(bool switchingAccount);
 
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] Engine& engine() { return *engine_; }
