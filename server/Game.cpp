@@ -24,6 +24,7 @@ Game::Game(const Rules& rules, const ServerOptions& options, Clock clock, Log& l
     for (const auto add :
          {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addCastleArea, addMailArea,
           addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea, addMerchantArea, addItemsArea, addGoodsArea}) {
+                           addMerchantArea, addItemsArea, addGoodsArea, addUserArea}) {
         add(router_, state_);
     }
 }

@@ -26,6 +26,9 @@
 #include "view/goods/SceneResource.h"
 #include "view/main/SceneTroopDetails.h"
 #include "view/goods/SceneStore.h"
+#include "view/head/SceneHead.h"
+#include "view/head/SceneRank.h"
+#include "view/mission/SceneMission.h"
 #include "view/parts/PictureNames.h"
 
 #include <fmt/format.h>
@@ -150,7 +153,7 @@ void Hud::initButtons(LayoutRoot& root) {
     connectButtons(root);
 }
 
-void Hud::connectButtons(const LayoutRoot& root) {
+void Hud::connectButtons(LayoutRoot& root) {
     Audio& audio = client_.engine().audio();
     const auto opens = [this, &audio](Node& node, auto screen) {
         addClickListener1(
@@ -160,6 +163,15 @@ void Hud::connectButtons(const LayoutRoot& root) {
     opens(root.widget<Button>("node_footer/btn_shangcheng"), [this] { return std::make_unique<SceneStore>(client_); });
     opens(root.widget<Node>("node_header/panel_water"),
           [this] { return std::make_unique<SceneStore>(client_, SceneStore::resources); });
+    opens(portrait_, [this] { return std::make_unique<SceneHead>(client_); });
+    opens(root.widget<Button>("node_header/btn_worldRank"), [this] { return std::make_unique<SceneRank>(client_); });
+    // The quest list opens once the slots have come.
+    auto& quests = root.widget<Button>("node_footer/img_missionBird");
+    opens(quests, [this] { return std::make_unique<SceneMission>(client_); });
+    const auto showQuests = [this, &quests] { quests.setVisible(client_.stores().mission().getData().has_value()); };
+    root.keep(listenTo<GetTasks>(
+        client_.events(), [showQuests](const GetTasks::Answer&) { showQuests(); }, &root));
+    showQuests();
 }
 
 void Hud::refresh() {

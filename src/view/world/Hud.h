@@ -34,7 +34,7 @@ private:
     /// The alliance button, and the chat bar: each opens its screen at once, or once the server sent what it shows.
     void initButtons(LayoutRoot& root);
     /// The buttons that open the screens of the bag, the store and the lord.
-    void connectButtons(const LayoutRoot& root);
+    void connectButtons(LayoutRoot& root);
     void refreshCounters();
     /// A change of a resource floats up from its counter; gold and power change without.
     void showChange(const ResourceChanged& change);
