@@ -17,6 +17,23 @@
 #include "view/main/PopupSpeedUpByGold.h"
 #include "view/main/PopupSpeedUpByGoods.h"
 #include "view/main/SceneTroopDetails.h"
+#include "view/goods/PopupBuyItem.h"
+#include "view/goods/PopupUseItem.h"
+#include "view/goods/SceneGoods.h"
+#include "view/goods/SceneResource.h"
+#include "view/head/PopupChangeFlag.h"
+#include "view/head/PopupChangeHead.h"
+#include "view/head/PopupRename.h"
+#include "view/head/SceneHead.h"
+#include "view/head/SceneRank.h"
+#include "view/head/SceneRankDetail.h"
+#include "view/head/SceneUserInfo.h"
+#include "view/mission/SceneMission.h"
+#include "view/mission/SceneMissionDetail.h"
+#include "view/setting/SceneAccount.h"
+#include "view/setting/SceneBindAccount.h"
+#include "view/setting/SceneSetting.h"
+#include "view/setting/SceneSwitchAccount.h"
 #include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
 #include "view/world/World.h"
@@ -141,6 +158,23 @@ std::vector<Stop> fleetStops() {
     };
 }
 
+template <class Popup, class... Arguments>
+std::function<Node*(Client&)> popup(Arguments... arguments) {
+    return [=](Client& client) {
+        return Layer::addSelf(client.director(), std::make_unique<Popup>(client, arguments...));
+    };
+}
+
+/// A ranking as long as the server sends, with a long name and the largest power.
+Ranking longRanking() {
+    Ranking ranking{.my_rank = 100};
+    for (int row = 0; row < 100; ++row) {
+        ranking.rank_list.push_back(
+            {.nick = "Wwwwwwwwwwwwwww", .lv = 50, .power = 9'999'999'999, .aid = 0, .head = 1 + row % 4});
+    }
+    return ranking;
+}
+
 std::vector<Stop> stops(Client& client) {
     std::vector<Stop> all{
         {"world", [](Client& client) { return client.director().runningScene(); }},
@@ -149,6 +183,30 @@ std::vector<Stop> stops(Client& client) {
         {"resources food", pushed<SceneResource>(SceneResource::food)},
         {"resources oil", pushed<SceneResource>(SceneResource::oil)},
         {"army", pushed<SceneTroopDetails>()},
+        {"bag", pushed<SceneGoods>()},
+        {"use item",
+         [](Client& client) -> Node* {
+             return Layer::addSelf(client.director(), PopupUseItem::create(client, 2029, 12, {}));
+         }},
+        {"buy item",
+         [](Client& client) -> Node* {
+             const ShopRow* row = client.rules().shop.find(2029);
+             return row ? Layer::addSelf(client.director(), std::make_unique<PopupBuyItem>(client, *row)) : nullptr;
+         }},
+        {"quests", pushed<SceneMission>()},
+        {"quest detail", pushed<SceneMissionDetail>(taskController::main, 0, nullptr)},
+        {"profile", pushed<SceneHead>()},
+        {"rename", popup<PopupRename>()},
+        {"portrait", popup<PopupChangeHead>()},
+        {"nation", popup<PopupChangeFlag>()},
+        {"lord info", pushed<SceneUserInfo>(GetUserInfo::Answer{"Wwwwwwwwwwwwwww", 50, 9'999'999'999, 2, 42})},
+        {"rankings", pushed<SceneRank>()},
+        {"ranking lords", pushed<SceneRankDetail>(longRanking(), SceneRankDetail::lordPower)},
+        {"ranking alliances", pushed<SceneRankDetail>(Ranking{}, SceneRankDetail::alliancePower)},
+        {"settings", pushed<SceneSetting>()},
+        {"account", pushed<SceneAccount>()},
+        {"link account", pushed<SceneBindAccount>()},
+        {"switch account", pushed<SceneSwitchAccount>()},
         {"alert",
          [](Client& client) {
              return Layer::addSelf(client.director(), AlertNormal::create(

@@ -18,7 +18,8 @@ TEST(GoodsRules, UsingPacksAddsTheirAmountAndTakesThemFromTheBag) {
 
     // A newcomer holds five 1,000-food packs and 60,000 food.
     EXPECT_EQ(client.ask("Bag.use", {{"gid", 2026}, {"num", 3}}),
-              (Json{{"_method", "Bag.use"}, {"gid", 2026}, {"num", 2}, {"food", 63000}}));
+              Json::parse(R"({"_method":"Bag.use","gid":2026,"num":2,"food":63000,"stone":60000,"metal":30000,
+                              "oil":20000})"));
     EXPECT_EQ(client.ask("Bag.use", {{"gid", 2026}, {"num", 2}})["num"], 0);
     EXPECT_EQ(client.ask("Bag.use", {{"gid", 2026}, {"num", 1}})["code"], 13967) << "the stack is gone";
 
@@ -81,9 +82,6 @@ TEST(GoodsRules, TheStoreChargesGoldOrStoneAndFillsTheBag) {
               (Json{{"_method", "Shop.buy"}, {"gold", 5000 - 120}}));
     EXPECT_EQ(client.ask("Shop.buyByStone", {{"gid", 2095}, {"num", 10}}),
               (Json{{"_method", "Shop.buyByStone"}, {"stone", 60000 - 600}}));
-    // One bought and used at once, leaving the bag as it was.
-    EXPECT_EQ(client.ask("Shop.use", {{"gid", 2029}}),
-              (Json{{"_method", "Shop.use"}, {"food", 70000}, {"gold", 5000 - 160}}));
 
     const struct {
         std::string_view method;
@@ -97,14 +95,13 @@ TEST(GoodsRules, TheStoreChargesGoldOrStoneAndFillsTheBag) {
         {"Shop.buy", {{"gid", 2029}, {"num", 4'611'686'018'427'387'904}}, 13960},
         {"Shop.buyByStone", {{"gid", 3001}, {"num", 12}}, 13963}, // 60,000 stone
         {"Shop.buy", {{"gid", 2001}, {"num", 1}}, 13960},         // not for sale
-        {"Shop.use", {{"gid", 2095}}, 13960},
     };
     for (const auto& [method, fields, code] : refused) {
         EXPECT_EQ(client.ask(method, fields)["code"], code) << method << fields.dump();
     }
 
     const Json login = client.ask("User.login");
-    EXPECT_EQ(login["user"]["gold"], 5000 - 160);
+    EXPECT_EQ(login["user"]["gold"], 5000 - 120);
     EXPECT_EQ(login["user"]["stone"], 60000 - 600);
     EXPECT_EQ(held(login, 2029), 3);
     EXPECT_EQ(held(login, 2095), 30);

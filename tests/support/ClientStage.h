@@ -39,9 +39,13 @@ protected:
     }
 
     /// The game's own toasts, alerts and scenes in place of the stage's counting hooks: the world scene follows the
-    /// login. Worlds entered are still counted.
+    /// login. Worlds entered are still counted, and toasts kept.
     void showTheScreens() {
         Client::Hooks hooks = screenHooks(*client);
+        hooks.toast = [this, shown = hooks.toast](std::string_view text) {
+            toasts.emplace_back(text);
+            shown(text);
+        };
         hooks.enterWorld = [this, enter = hooks.enterWorld] {
             ++worldsEntered;
             enter();

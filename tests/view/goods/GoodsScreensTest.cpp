@@ -83,7 +83,7 @@ TEST_F(GoodsScreens, UsingAWholeStackPaysItsAmountAndTakesItFromTheBag) {
     EXPECT_EQ(text("txt_all"), "/5");
     ASSERT_NO_FATAL_FAILURE(setAmount("5"));
     ASSERT_TRUE(pilot->tap("btn_confirm"));
-    ASSERT_TRUE(waitFor([this] { return pilot->find("panel/txt_content") == nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return pilot->find("page/txt_content") == nullptr; }));
     EXPECT_EQ(user().getFood(), food + 5 * 1000);
     EXPECT_EQ(bag().getGoodsNum(2026), 0);
     ASSERT_TRUE(waitFor([this] { return pilot->find("goods_2026") == nullptr; }, 3)) << "the list is rebuilt";
@@ -93,10 +93,10 @@ TEST_F(GoodsScreens, GoodsUsedOneAtATimeAskForNoAmount) {
     show<SceneGoods>();
     ASSERT_TRUE(pilot->tap("goods_2062"));
     ASSERT_TRUE(pilot->tap("detail/btn_use"));
-    ASSERT_TRUE(pilot->find("panel/txt_content"));
+    ASSERT_TRUE(pilot->find("page/txt_content"));
     EXPECT_EQ(amountField(), nullptr);
     ASSERT_TRUE(pilot->tap("btn_confirm"));
-    ASSERT_TRUE(waitFor([this] { return pilot->find("panel/txt_content") == nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return pilot->find("page/txt_content") == nullptr; }));
     const BuffRow* shield = client->stores().buffs().getBuffById(1);
     ASSERT_TRUE(shield && shield->buff);
     EXPECT_EQ(shield->buff->bid, BuffProxy::PEACE_PROTECTION);

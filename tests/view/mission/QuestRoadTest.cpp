@@ -77,7 +77,7 @@ TEST_F(QuestRoad, BuyingUsingAndClaimingFromEachPlaceLeaveWhatAFreshLoginShows) 
     ASSERT_TRUE(pilot->tap("detail/btn_use"));
     ASSERT_NO_FATAL_FAILURE(setAmount("1"));
     ASSERT_TRUE(pilot->tap("btn_confirm"));
-    ASSERT_TRUE(waitFor([this] { return pilot->find("useItem") == nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return pilot->find("page/txt_content") == nullptr; }));
     ASSERT_NO_FATAL_FAILURE(back());
 
     // The first main quest asks for a storehouse: claimed from the map's quest line.
