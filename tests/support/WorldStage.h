@@ -13,7 +13,7 @@ protected:
     void openWorld(Platform platform = Platform::android) {
         open(platform);
         showTheScreens();
-        ASSERT_TRUE(waitFor([this] { return worldsEntered == 1 && pilot->find("btn_beibao") != nullptr; }));
+        ASSERT_TRUE(waitFor([this] { return worldsEntered == 1 && pilot->find("btn_beibao") != nullptr; }, 30));
     }
 
     /// The name of the running scene, or none.

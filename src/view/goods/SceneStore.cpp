@@ -12,6 +12,7 @@
 #include "view/base/Client.h"
 #include "view/base/ZOrder.h"
 #include "view/goods/PopupBuyItem.h"
+#include "view/goods/SceneResource.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
 
@@ -56,6 +57,14 @@ SceneStore::SceneStore(Client& client, std::optional<int> tab)
     listen<ResourceChanged>(client.events(), [this](const ResourceChanged& changed) {
         if (changed.key == "gold" || changed.key == "stone") showBalance();
     });
+    // On the fish page the balance is stone, and leads to the stone packs.
+    addClickListener1(
+        balance_,
+        [this] {
+            if (this->tab() == fish)
+                client_.director().push(std::make_unique<SceneResource>(client_, SceneResource::stone));
+        },
+        client.engine().audio());
     tabs_.choose(static_cast<std::size_t>((tab && *tab >= resources && *tab <= hot ? *tab : hot) - 1));
 }
 

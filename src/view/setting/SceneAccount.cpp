@@ -45,6 +45,7 @@ SceneAccount::SceneAccount(Client& client)
     root_.widget<TextBox>("btn_startNewGame/txt_new").setText(std::string(texts[Text::startNewGame]));
     root_.widget<TextBox>("txt_startNewGameWarning").setText(std::string(texts[Text::newGameWarning]));
     client.layouts().stretch(root_.widget<Node>("img_contentMiddle"));
+    statusColor_ = root_.widget<TextBox>("txt_accountStatus").color();
 
     addClickListener1(
         root_.widget<Button>("btn_bind"),
@@ -65,7 +66,7 @@ void SceneAccount::onEnter() {
     root_.widget<TextBox>("txt_bindAward").setText(linked_ ? std::string() : std::string(texts[Text::linkReward]));
     auto& status = root_.widget<TextBox>("txt_accountStatus");
     status.setText(std::string(texts[linked_ ? Text::linked : Text::notLinked]));
-    status.setColor(linked_ ? LINKED : WHITE);
+    status.setColor(linked_ ? LINKED : statusColor_);
 }
 
 void SceneAccount::startNewGame() {

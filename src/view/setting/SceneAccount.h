@@ -24,6 +24,8 @@ private:
     LayoutRoot& root_;
     /// As the screen was last entered.
     bool linked_ = false;
+    /// The status line's colour in the layout, which an unlinked account shows.
+    Color3 statusColor_;
 };
 
 } // namespace vz

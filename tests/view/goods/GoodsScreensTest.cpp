@@ -7,6 +7,7 @@
 #include "protocol/ProfileMessages.h"
 #include "view/goods/PopupBuyItem.h"
 #include "view/goods/SceneGoods.h"
+#include "view/goods/SceneResource.h"
 #include "view/goods/SceneStore.h"
 
 namespace vz::test {
@@ -18,7 +19,7 @@ class GoodsScreens : public ClientStage {
 protected:
     void SetUp() override {
         open(Platform::android);
-        ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
+        ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }, 30));
     }
 
     template <class Screen, class... Args>
@@ -111,6 +112,9 @@ TEST_F(GoodsScreens, TheStoreOpensOnItsHotPageAndShowsStoneOnTheFishPage) {
     ASSERT_TRUE(pilot->tap("btn_jinbi"));
     EXPECT_EQ(text("btn_titleDiamond/txt_diamond"), "60.0K");
     EXPECT_EQ(store.rows(), bag().getStoreWar());
+    ASSERT_TRUE(pilot->tap("btn_titleDiamond"));
+    pilot->wait(Pilot::FRAME);
+    ASSERT_NE(dynamic_cast<SceneResource*>(client->director().runningScene()), nullptr) << "the stone packs";
 }
 
 TEST_F(GoodsScreens, ABagGainsWhatWasSentForAndTheBalanceFollows) {

@@ -16,7 +16,11 @@ namespace {
 /// quests 1010 (train troops) and 1100 (upgrade).
 class MissionScreens : public WorldStage {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openWorld()); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openWorld());
+        // The map asks for the slots as it opens; its answer must not replace the ones a test sets.
+        ASSERT_TRUE(waitFor([this] { return client->stores().mission().getData().has_value(); }));
+    }
 
     void setSlots(TaskSlots slots) { client->stores().mission().setData(slots); }
     SceneMission& showList() {
