@@ -1,6 +1,7 @@
 #include "families/Families.h"
 #include "kit/Icons.h"
 #include "kit/Panels.h"
+#include "kit/Trinkets.h"
 
 // The interface kit: window grounds, plates, buttons, tabs, bars, slider, fields and bubbles. Each is drawn with a
 // margin for its shadow and sized so that nine-slice stretching keeps its corners.
@@ -175,6 +176,25 @@ Canvas dot(Colour colour) {
     return c;
 }
 
+/// The round red ground of an unread count; the middle stretches for wider numbers.
+Canvas badge() {
+    Canvas c(40, 40);
+    Brush b(c);
+    b.circle(20, 20, 17)
+        .radial(15, 14, 20, Colour::hex(0xf0604a), Colour::hex(0xa8261a))
+        .stroke(Colour::hex(0xffe29a), 2.5)
+        .end();
+    return c;
+}
+
+/// The small chest that marks a mail with a gift to claim.
+Canvas giftMark() {
+    Canvas c(44, 44);
+    Brush b(c);
+    trinkets::chest(b, 22, 24, 36, Colour::hex(0xffc933), false);
+    return c;
+}
+
 } // namespace
 
 void bakeInterface(Studio& studio) {
@@ -208,6 +228,8 @@ void bakeInterface(Studio& studio) {
     studio.picture("common/icon_name_bg.png", darkBand(160, 36, 0.8, false));
     studio.picture("ui/dot_dark.png", dot(Colour::hex(0x3a4a5a)));
     studio.picture("ui/dot_yellow.png", dot(Colour::hex(0xffc933)));
+    studio.picture("ui/badge_red.png", badge());
+    studio.picture("ui/mark_gift.png", giftMark());
     bakeInterfaceMarks(studio);
 }
 

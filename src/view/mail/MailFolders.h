@@ -1,0 +1,40 @@
+#pragma once
+
+#include "config/Text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace vz {
+
+class AllianceProxy;
+class TextTable;
+struct MailRecord;
+
+/// One folder of the mailbox, as its row names it.
+struct MailFolder {
+    int type;
+    Text name;
+    /// Folders 1 to 4 open as a list of mails; the others are feeds of their own.
+    bool opensList;
+};
+
+inline constexpr std::array MAIL_FOLDERS{
+    MailFolder{1, Text::personalMail, true}, MailFolder{2, Text::allianceMail, true},
+    MailFolder{3, Text::reportMail, true},   MailFolder{4, Text::systemMail, true},
+    MailFolder{5, Text::gatherMail, false},  MailFolder{6, Text::monsterMail, false},
+    MailFolder{7, Text::fishMail, false},
+};
+
+/// The folder's name; nothing for a type that is no folder.
+[[nodiscard]] std::optional<Text> folderName(int type);
+
+/// What a mail list row is headed with for the kind of mail; nothing for kinds without a heading.
+[[nodiscard]] std::optional<Text> mailRowTitle(int subType);
+
+/// The line under a report's heading: what a scout saw, who scouted, what a battle cost. Empty for other kinds,
+/// and for a title that lacks what the line needs.
+[[nodiscard]] std::string mailPreview(const MailRecord& mail, const TextTable& texts, const AllianceProxy& alliances);
+
+} // namespace vz

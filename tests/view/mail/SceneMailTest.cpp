@@ -1,0 +1,88 @@
+#include "view/mail/SceneMail.h"
+
+#include "support/ClientStage.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TextBox.h"
+#include "protocol/MailMessages.h"
+#include "view/base/Client.h"
+#include "view/mail/SceneMailSecond.h"
+
+namespace vz::test {
+namespace {
+
+/// A lord logged in on the local server, whose start kit holds system mail, with the mailbox open.
+class MailRoad : public ClientStage {
+protected:
+    void SetUp() override {
+        open(Platform::android);
+        ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
+        // The sea map asks for the counts after each login and starts the mail store afresh with them.
+        unread = listenTo<GetUnreadMail>(client->events(), [this](const GetUnreadMail::Answer& answer) {
+            client->stores().mail().setData(answer.mails);
+            ++resets;
+        });
+        client->request().send(GetUnreadMail{});
+        ASSERT_TRUE(waitFor([this] { return resets == 1; }));
+        client->director().push(std::make_unique<SceneMail>(*client));
+        pilot->wait(Pilot::FRAME);
+    }
+
+    [[nodiscard]] std::string shown(std::string_view path) const {
+        const auto* box = dynamic_cast<TextBox*>(pilot->find(path));
+        return box && box->isVisible() ? box->text() : "(hidden)";
+    }
+    [[nodiscard]] SceneMailSecond* folderShown() const {
+        return dynamic_cast<SceneMailSecond*>(client->director().runningScene());
+    }
+
+    Subscription unread;
+    int resets = 0;
+};
+
+TEST_F(MailRoad, AFolderOpensWhenItsFirstPageArrivesAndAtOnceAfterThat) {
+    const std::int64_t systemUnread = client->stores().mail().unread(4)->num;
+    ASSERT_GT(systemUnread, 0);
+    EXPECT_EQ(shown("folder4/img_unread/txt_num"), std::to_string(systemUnread));
+    EXPECT_FALSE(pilot->find("folder1/img_unread")->isVisible());
+
+    ASSERT_TRUE(pilot->tap("folder4"));
+    ASSERT_TRUE(waitFor([this] { return folderShown() != nullptr; }));
+    SceneMailSecond& list = *folderShown();
+    EXPECT_EQ(list.folder(), 4);
+    const auto& mails = client->stores().mail().getData(4);
+    ASSERT_FALSE(mails.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(mails, std::greater{}, &MailRecord::time));
+    EXPECT_EQ(shown("img_titleBg/txt_title"), "System");
+    EXPECT_EQ(shown("txt_more"), "No more mail");
+
+    ASSERT_TRUE(pilot->tap("node_header/btn_back"));
+    pilot->wait(Pilot::FRAME);
+    ASSERT_EQ(folderShown(), nullptr);
+    ASSERT_TRUE(pilot->tap("folder4"));
+    pilot->wait(Pilot::FRAME);
+    EXPECT_NE(folderShown(), nullptr) << "the second tap opens what the store holds";
+    EXPECT_EQ(client->stores().mail().getData(4).size(), mails.size());
+}
+
+TEST_F(MailRoad, OnlyTheLastFolderAskedForOpens) {
+    ASSERT_TRUE(pilot->tap("folder1"));
+    ASSERT_TRUE(pilot->tap("folder4"));
+    ASSERT_TRUE(waitFor([this] { return folderShown() != nullptr; }));
+    pilot->wait(1);
+    EXPECT_EQ(folderShown()->folder(), 4);
+    EXPECT_EQ(client->director().depth(), 3U);
+    EXPECT_TRUE(client->stores().mail().hasRequested(1)) << "the earlier page is kept all the same";
+}
+
+TEST_F(MailRoad, AFirstPageThatIsNotHeardLeavesTheFolderToBeAskedAgain) {
+    ASSERT_TRUE(pilot->tap("folder4"));
+    pilot->press(Key::back);
+    pilot->wait(1);
+    EXPECT_FALSE(client->stores().mail().hasRequested(4));
+    EXPECT_EQ(folderShown(), nullptr);
+}
+
+} // namespace
+} // namespace vz::test
