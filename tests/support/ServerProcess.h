@@ -7,6 +7,7 @@
 #include <string>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ public:
         if (::pipe(out) != 0) throw std::runtime_error("no pipe");
         pid_ = ::fork();
         if (pid_ == 0) {
+            // A test that crashes must not leave its server behind: it would hold the runner's output open.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);

@@ -29,6 +29,7 @@
 #include "view/head/SceneHead.h"
 #include "view/head/SceneRank.h"
 #include "view/mission/SceneMission.h"
+#include "view/mail/SceneMail.h"
 #include "view/parts/PictureNames.h"
 
 #include <fmt/format.h>
@@ -82,6 +83,9 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
             if (answer.chat) showChat(*answer.chat);
         },
         &root));
+    addClickListener1(
+        root.widget<Button>("node_footer/btn_youjian"),
+        [this] { client_.director().push(std::make_unique<SceneMail>(client_)); }, client.engine().audio());
     showTile(client.stores().world().getCoordinate());
     addClickListener1(
         root.widget<Button>("node_footer/btn_zuobiao"),

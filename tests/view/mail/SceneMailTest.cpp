@@ -5,9 +5,9 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TextBox.h"
-#include "protocol/MailMessages.h"
 #include "view/base/Client.h"
 #include "view/mail/SceneMailSecond.h"
+#include "view/world/SceneWorld.h"
 
 namespace vz::test {
 namespace {
@@ -18,15 +18,12 @@ protected:
     void SetUp() override {
         open(Platform::android);
         ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
+        client->director().replace(std::make_unique<SceneWorld>(*client));
         // The sea map asks for the counts after each login and starts the mail store afresh with them.
-        unread = listenTo<GetUnreadMail>(client->events(), [this](const GetUnreadMail::Answer& answer) {
-            client->stores().mail().setData(answer.mails);
-            ++resets;
-        });
-        client->request().send(GetUnreadMail{});
-        ASSERT_TRUE(waitFor([this] { return resets == 1; }));
-        client->director().push(std::make_unique<SceneMail>(*client));
+        ASSERT_TRUE(waitFor([this] { return client->stores().mail().getUnreadEmailNum() > 0; }));
+        ASSERT_TRUE(pilot->tap("btn_youjian"));
         pilot->wait(Pilot::FRAME);
+        ASSERT_NE(dynamic_cast<SceneMail*>(client->director().runningScene()), nullptr);
     }
 
     [[nodiscard]] std::string shown(std::string_view path) const {
@@ -36,16 +33,13 @@ protected:
     [[nodiscard]] SceneMailSecond* folderShown() const {
         return dynamic_cast<SceneMailSecond*>(client->director().runningScene());
     }
-
-    Subscription unread;
-    int resets = 0;
 };
 
 TEST_F(MailRoad, AFolderOpensWhenItsFirstPageArrivesAndAtOnceAfterThat) {
     const std::int64_t systemUnread = client->stores().mail().unread(4)->num;
     ASSERT_GT(systemUnread, 0);
     EXPECT_EQ(shown("folder4/img_unread/txt_num"), std::to_string(systemUnread));
-    EXPECT_FALSE(pilot->find("folder1/img_unread")->isVisible());
+    EXPECT_EQ(pilot->find("folder1/img_unread"), nullptr) << "a folder without unread mail shows no badge";
 
     ASSERT_TRUE(pilot->tap("folder4"));
     ASSERT_TRUE(waitFor([this] { return folderShown() != nullptr; }));
