@@ -1,5 +1,6 @@
 #include "protocol/MailMessages.h"
 #include "server/Areas.h"
+#include "server/Membership.h"
 
 namespace vz {
 
@@ -18,6 +19,19 @@ MailRecord& mailOf(Lord& lord, std::int64_t id) {
     return *found;
 }
 
+constexpr int INVITATION = 201;
+
+/// The invitation of that id, refused when the mail is none.
+MailRecord& invitationOf(Lord& lord, std::int64_t id) {
+    MailRecord& mail = mailOf(lord, id);
+    if (mail.sub_type != INVITATION || !mail.content || !mail.content->lord.aid) throw Refusal(Code::noSuchMail);
+    return mail;
+}
+
+void forget(Lord& lord, std::int64_t id) {
+    std::erase_if(lord.mails, [&](const MailRecord& mail) { return mail.id == id; });
+}
+
 /// A mail as a folder lists it: its row, without the body that "Mail.getDetail" brings.
 MailRecord listed(const MailRecord& mail) {
     MailRecord row = mail;
@@ -30,7 +44,7 @@ MailRecord listed(const MailRecord& mail) {
 
 } // namespace
 
-void addMailArea(Router& router, GameState&) {
+void addMailArea(Router& router, GameState& state) {
     router.on<GetUnreadMail>([](Lord& lord, const GetUnreadMail&) {
         std::map<int, std::int64_t> unread;
         for (const MailRecord& mail : lord.mails) {
@@ -72,7 +86,7 @@ void addMailArea(Router& router, GameState&) {
     });
     router.on<DeleteMail>([](Lord& lord, const DeleteMail& remove) {
         (void)mailOf(lord, remove.id);
-        std::erase_if(lord.mails, [&](const MailRecord& mail) { return mail.id == remove.id; });
+        forget(lord, remove.id);
         return DeleteMail::Answer{remove.id};
     });
     router.on<DeleteFolder>([](Lord& lord, const DeleteFolder& remove) {
@@ -93,6 +107,20 @@ void addMailArea(Router& router, GameState&) {
         mail.reward_status = 2;
         mail.read_status = 1;
         return ClaimMailReward::Answer{mail.mail->reward};
+    });
+    // An invitation is answered once: accepted or turned down, it leaves the folder.
+    router.on<AcceptAllianceInvite>([&state](Lord& lord, const AcceptAllianceInvite& accept) {
+        const std::int64_t aid = *invitationOf(lord, accept.id).content->lord.aid;
+        const auto alliance = state.alliances.find(aid);
+        if (alliance == state.alliances.end()) throw Refusal(Code::noSuchAlliance);
+        joinAlliance(state, lord, alliance->second);
+        forget(lord, accept.id);
+        return AcceptAllianceInvite::Answer{aid, accept.id};
+    });
+    router.on<RejectAllianceInvite>([](Lord& lord, const RejectAllianceInvite& reject) {
+        (void)invitationOf(lord, reject.id);
+        forget(lord, reject.id);
+        return RejectAllianceInvite::Answer{reject.id};
     });
 }
 

@@ -7,14 +7,15 @@ namespace vz {
 namespace {
 
 /// A letter in the lord's system folder, with gifts to claim when it brings any.
-void sendSystemMail(GameState& state, Lord& lord, std::string text, std::int64_t age,
+void sendSystemMail(GameState& state, Lord& lord, std::string heading, std::string body, std::int64_t age,
                     std::vector<GoodsReward> gifts = {}) {
-    MailRecord mail{
-        .id = state.newId(), .type = 4, .sub_type = 400, .title = {.text = std::move(text)}, .time = state.now() - age};
-    if (!gifts.empty()) {
-        mail.reward_status = 1;
-        mail.mail = MailDetail{.reward = std::move(gifts)};
-    }
+    MailRecord mail{.id = state.newId(),
+                    .type = 4,
+                    .sub_type = 400,
+                    .title = {.text = std::move(heading)},
+                    .time = state.now() - age,
+                    .mail = MailDetail{.content = {.text = std::move(body)}, .reward = std::move(gifts)}};
+    if (!mail.mail->reward.empty()) mail.reward_status = 1;
     lord.mails.push_back(std::move(mail));
 }
 
@@ -65,12 +66,11 @@ void giveNewcomerStart(GameState& state, Lord& lord) {
     lord.storedCages = {{1, 3}};
     lord.tasks = firstQuests(state.rules);
     user.power = powerOf(state, lord);
-    sendSystemMail(
-        state, lord,
-        fmt::format("Welcome to the sea, {}! Your citadel stands, your barracks are ready and your stores are "
-                    "full. Build, train, and send your first fleet out to the isles.",
-                    user.nick),
-        0, {{.gold = true, .num = 500}, {.gid = 2003, .num = 2}});
+    sendSystemMail(state, lord, "Welcome to the sea",
+                   fmt::format("Welcome, {}! Your citadel stands, your barracks are ready and your stores are "
+                               "full. Build, train, and send your first fleet out to the isles.",
+                               user.nick),
+                   0, {{.gold = true, .num = 500}, {.gid = 2003, .num = 2}});
 }
 
 void giveVeteranStart(GameState& state, Lord& lord) {
@@ -120,8 +120,11 @@ void giveVeteranStart(GameState& state, Lord& lord) {
                         {.x = lord.castle.x - 9, .y = lord.castle.y + 3, .type = 3, .name = "Raider's nest"}};
     for (SavedPoint& point : lord.savedPoints) point.uid = user.uid;
     user.power = powerOf(state, lord);
-    sendSystemMail(state, lord, "Welcome back, admiral. Your fleets await your orders.", 0);
-    sendSystemMail(state, lord, "The harbour masters report a fair wind for the coming days.", 86400);
+    sendSystemMail(state, lord, "Welcome back, admiral",
+                   "Your fleets await your orders. The quartermaster has set aside a chest for your return.", 0,
+                   {{.gold = true, .num = 300}, {.gid = 2001, .num = 5}, {.gid = 2026, .num = 2}});
+    sendSystemMail(state, lord, "Fair winds",
+                   "The harbour masters report a fair wind for the coming days.\nMerchants will sail early.", 86400);
 }
 
 } // namespace vz

@@ -52,6 +52,8 @@ struct MailTitle {
     std::map<std::string, std::int64_t> res;
     /// A fish cage's yield: one of the four is present.
     ResourceAmounts yield;
+    /// The text values of the title, for the kinds of mail whose fields are not fixed; never written.
+    std::vector<std::string> texts;
 };
 
 /// One side of a battle or a scouted lord, as a report names it.
@@ -72,6 +74,10 @@ struct MailContent {
     std::optional<ResourceAmounts> resource; ///< a battle's spoils
     ReportLord lord;      ///< the other lord of a scouting report or an invitation, at the top of the body
     ResourceAmounts seen; ///< the resources that a scout saw, at the top of the body
+    /// A body that is plain text, as a letter's is.
+    std::string text;
+    /// The text values of a body whose fields are not fixed; never written.
+    std::vector<std::string> texts;
 };
 
 /// What "Mail.getDetail" brings of a mail.

@@ -73,6 +73,20 @@ TEST_F(RecordsTest, SystemMailHasAPlainTitleAndABrokenBodyLeavesTheMailStanding)
     EXPECT_THAT(lines.lines, ElementsAre(HasSubstr("mails[1].content")));
 }
 
+TEST_F(RecordsTest, ALettersBodyIsPlainTextOrTheTextValuesOfAnObjectAndABadPortraitLeavesTheRest) {
+    const auto& plain = decode<GetMailDetail::Answer>(
+        R"({"_method": "Mail.getDetail", "mail": {"content": "Fair winds\nahead", "reward": "[]"}})");
+    EXPECT_EQ(plain.mail.content.text, "Fair winds\nahead");
+    const auto& object = decode<GetMailDetail::Answer>(
+        R"({"_method": "Mail.getDetail", "mail": {"content": "{\"a\": \"Sail\", \"b\": 3, \"c\": \"early\"}"}})");
+    EXPECT_TRUE(object.mail.content.text.empty());
+    EXPECT_THAT(object.mail.content.texts, ElementsAre("Sail", "early"));
+    const auto& report = decode<GetMailDetail::Answer>(
+        R"({"_method": "Mail.getDetail", "mail": {"content": "{\"head\": \"../../etc\", \"nick\": \"Mara\"}"}})");
+    EXPECT_FALSE(report.mail.content.lord.head);
+    EXPECT_EQ(report.mail.content.lord.nick, "Mara");
+}
+
 TEST_F(RecordsTest, AnAnswerBringsOnlyTheTotalsThatChanged) {
     const auto& upgrade = decode<UpgradeBuilding::Answer>(R"({"_method": "Building.upgrade", "_systemTime": 3,
         "food": 0, "gold": 7000000000, "exp": 120,

@@ -64,5 +64,36 @@ TEST(Mail, AFolderComesInPagesOfTenNewestFirst) {
     EXPECT_EQ(client.ask("Mail.getByType", {{"type", 4}})["mails"], Json::array());
 }
 
+TEST(Mail, AnInvitationIsTurnedDownOrAcceptedOnce) {
+    ServerUnderTest server;
+    GameClient leader(server.gamePort());
+    GameClient invitee(server.gamePort());
+    (void)leader.logIn(server.newLord("device-a"));
+    const std::int64_t inviteeUid = server.newLord("device-b");
+    (void)invitee.logIn(inviteeUid);
+    const std::int64_t aid =
+        leader.ask("Alliance.createAlliance", {{"name", "Tidebreakers"}, {"notice", ""}})["alliance"]["aid"];
+    const auto invite = [&] {
+        (void)leader.ask("Mail.allianceInvite", {{"uid", inviteeUid}});
+        return invitee.await("Mail.getMail")["mail"]["id"].get<std::int64_t>();
+    };
+
+    const std::int64_t first = invite();
+    EXPECT_EQ(invitee.ask("Mail.rejectAllianceInvite", {{"id", first}}),
+              (Json{{"_method", "Mail.rejectAllianceInvite"}, {"id", first}}));
+    EXPECT_EQ(invitee.ask("Mail.rejectAllianceInvite", {{"id", first}})["code"], 13969);
+    EXPECT_EQ(invitee.ask("Alliance.getAlliance", {{"aid", aid}})["alliance"]["member_num"], 1);
+
+    const std::int64_t second = invite();
+    const std::int64_t welcome = invitee.ask("Mail.getByType", {{"type", 4}})["mails"][0]["id"];
+    EXPECT_EQ(invitee.ask("Mail.acceptAllianceInvite", {{"id", welcome}})["code"], 13969)
+        << "a letter that is no invitation joins nothing";
+    EXPECT_EQ(invitee.ask("Mail.acceptAllianceInvite", {{"id", second}}),
+              (Json{{"_method", "Mail.acceptAllianceInvite"}, {"aid", aid}, {"id", second}}));
+    EXPECT_EQ(invitee.ask("User.login")["user"]["aid"], aid);
+    EXPECT_EQ(invitee.ask("Alliance.getAlliance", {{"aid", aid}})["alliance"]["member_num"], 2);
+    EXPECT_EQ(invitee.ask("Mail.getByType", {{"type", 2}})["mails"], Json::array());
+}
+
 } // namespace
 } // namespace vz::test

@@ -127,6 +127,14 @@ public:
     template <class T>
     void embedded(std::string_view key, T& value, bool strict, std::string* plain = nullptr);
 
+    /// The object's text values, for records whose fields are not fixed and are only shown.
+    void textValues(std::vector<std::string>& texts) const {
+        texts.clear();
+        for (const Json& value : object_) {
+            if (value.is_string()) texts.push_back(value.get<std::string>());
+        }
+    }
+
     /// The same object read as another record, for fields that sit beside the record's own.
     template <class T>
     void alongside(T& record) {
@@ -198,6 +206,8 @@ public:
     void alongside(T& record) {
         describe(*this, record);
     }
+    /// Text values are read for showing alone: the fields they came from are written by their records.
+    void textValues(const std::vector<std::string>&) const {}
 
     [[nodiscard]] Json& object() { return object_; }
 

@@ -37,12 +37,14 @@ void describe(Io& io, MailTitle& title) {
     io("lost", title.lost);
     io("aid", title.aid);
     io("nick", title.nick);
-    io("head", title.head);
+    // A portrait that is no number is drawn as the default one, and the rest of the title stands.
+    io.tolerant("head", title.head);
     io("army", title.army);
     io("resource", title.resource);
     io.fallback("buff", title.buff);
     io.fallback("res", title.res);
     io.alongside(title.yield);
+    io.textValues(title.texts);
 }
 
 template <class Io>
@@ -54,7 +56,7 @@ template <class Io>
 void describe(Io& io, ReportLord& lord) {
     io("uid", lord.uid);
     io("aid", lord.aid);
-    io("head", lord.head);
+    io.tolerant("head", lord.head);
     io("nick", lord.nick);
     io("lv", lord.lv);
     io("x", lord.x);
@@ -68,11 +70,12 @@ void describe(Io& io, MailContent& content) {
     io("resource", content.resource);
     io.alongside(content.lord);
     io.alongside(content.seen);
+    io.textValues(content.texts);
 }
 
 template <class Io>
 void describe(Io& io, MailDetail& detail) {
-    io.embedded("content", detail.content, false);
+    io.embedded("content", detail.content, false, &detail.content.text);
     io.embedded("reward", detail.reward, false);
     io.fallback("army_scout", detail.army_scout);
     io.fallback("army_attacker", detail.army_attacker);

@@ -1,13 +1,22 @@
 #include "view/mail/SceneMailSecond.h"
 
+#include "app/Click.h"
+#include "engine/scene/Director.h"
 #include "model/SystemProxy.h"
 #include "protocol/MailMessages.h"
 #include "view/base/Client.h"
 #include "view/mail/MailFolders.h"
+#include "view/mail/SceneEmailAlliance.h"
+#include "view/mail/SceneEmailChat.h"
+#include "view/mail/SceneEmailSystem.h"
 #include "view/parts/PageHeader.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextBox.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vz {
 namespace {
@@ -21,6 +30,7 @@ constexpr double PULL_FOR_PAGE = 150;
 struct MailCell : Node {
     LayoutRoot* mail = nullptr;
     LayoutRoot* more = nullptr;
+    std::size_t row = 0;
 };
 
 } // namespace
@@ -49,6 +59,12 @@ SceneMailSecond::SceneMailSecond(Client& client, int folder)
             pageArrived(answer.mails.size());
         },
         this));
+    keep(listenTo<GetMailDetail>(
+        client.events(),
+        [this](const GetMailDetail::Answer& answer, const GetMailDetail* asked) {
+            if (asked) detailArrived(asked->id, answer.mail);
+        },
+        this));
 }
 
 void SceneMailSecond::onEnter() {
@@ -70,11 +86,15 @@ std::unique_ptr<Node> SceneMailSecond::makeCell() {
     cell->setContentSize({table_.contentSize().width, ROW_HEIGHT});
     cell->mail = &cell->addChild(client_.layouts().loadNode("layout/Node_MailList"));
     cell->more = &cell->addChild(client_.layouts().loadNode("layout/Node_MailMore"));
+    addClickListener2(
+        *cell->mail, [this, &cell = *cell] { tapped(cell.row); }, client_.engine().audio(), table_.worldBox());
     return cell;
 }
 
 void SceneMailSecond::fillCell(Node& node, std::size_t row) {
     auto& cell = static_cast<MailCell&>(node);
+    cell.row = row;
+    cell.mail->setName(fmt::format("mail{}", row));
     const bool isMail = row < mails_->size();
     cell.mail->setVisible(isMail);
     cell.more->setVisible(!isMail);
@@ -95,6 +115,35 @@ void SceneMailSecond::fillMail(LayoutRoot& row, const MailRecord& mail) const {
     row.widget<TextBox>("txt_time").setText(SystemProxy::formatDate(mail.time));
     row.widget<TextBox>("txt_preview").setText(mailPreview(mail, client_.texts(), client_.stores().alliance()));
     row.widget<Node>("img_gifs").setVisible(mail.reward_status == 1);
+}
+
+void SceneMailSecond::tapped(std::size_t row) {
+    if (row >= mails_->size()) return;
+    const MailRecord& mail = (*mails_)[row];
+    if (mail.mail) return open(mail);
+    // Only the last mail tapped opens when its detail comes; an earlier one keeps the detail it is sent.
+    awaited_ = mail.id;
+    client_.request().send(GetMailDetail{mail.id});
+}
+
+void SceneMailSecond::detailArrived(std::int64_t id, const MailDetail& detail) {
+    auto& mails = client_.stores().mail().getData(folder_);
+    const auto found = std::ranges::find(mails, id, &MailRecord::id);
+    if (found == mails.end()) return;
+    found->mail = detail;
+    if (awaited_ != id) return;
+    awaited_.reset();
+    open(*found);
+}
+
+void SceneMailSecond::open(const MailRecord& mail) {
+    Director& director = client_.director();
+    switch (folder_) {
+    case 1: director.push(std::make_unique<SceneEmailChat>(client_, mail)); break;
+    case 2: director.push(std::make_unique<SceneEmailAlliance>(client_, mail)); break;
+    case 4: director.push(std::make_unique<SceneEmailSystem>(client_, mail)); break;
+    default: break;
+    }
 }
 
 void SceneMailSecond::pulled() {

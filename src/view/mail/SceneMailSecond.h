@@ -3,6 +3,8 @@
 #include "engine/ui/TableView.h"
 #include "view/base/SceneBase.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vz {
@@ -10,6 +12,7 @@ namespace vz {
 class Client;
 class LayoutRoot;
 class TextBox;
+struct MailDetail;
 struct MailRecord;
 
 /// The mails of one of the folders 1 to 4, newest first, in recycled rows. Pulling the list well past its end
@@ -31,6 +34,9 @@ private:
     void fillCell(Node& cell, std::size_t row) override;
 
     void fillMail(LayoutRoot& row, const MailRecord& mail) const;
+    void tapped(std::size_t row);
+    void detailArrived(std::int64_t id, const MailDetail& detail);
+    void open(const MailRecord& mail);
     void pulled();
     void pageArrived(std::size_t count);
 
@@ -41,6 +47,8 @@ private:
     /// The folder as the store holds it, read again on each return and after each page.
     std::vector<MailRecord>* mails_;
     bool paging_ = false;
+    /// The mail whose detail was asked for last.
+    std::optional<std::int64_t> awaited_;
 };
 
 } // namespace vz
