@@ -233,6 +233,7 @@ void Settlement::settleVeteran(Lord& lord) {
         }
     }
     if (WorldObject* castle = state_.sea.at(lord.castle.x, lord.castle.y)) castle->aid = aid;
+    writePastMail(state_, lord);
 }
 
 void Settlement::sendFleet(Lord& lord, const WorldObject& target) {

@@ -9,5 +9,7 @@ namespace vz {
 
 void giveNewcomerStart(GameState& state, Lord& lord);
 void giveVeteranStart(GameState& state, Lord& lord);
+/// The reports and letters that a veteran's months at sea have left in his mailbox.
+void writePastMail(GameState& state, Lord& lord);
 
 } // namespace vz

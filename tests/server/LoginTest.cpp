@@ -91,7 +91,7 @@ TEST(Login, AVeteranHasSomethingOnEveryScreen) {
     EXPECT_EQ(login["buff_limit"].size(), 1U);
     EXPECT_FALSE(client.ask("Hospital.getWounded")["wounded"].empty());
     EXPECT_EQ(client.ask("World.getSavePoints")["points"].size(), 2U);
-    EXPECT_EQ(client.ask("Mail.getUnread")["mails"], Json::parse(R"([{"type":4,"num":2}])"));
+    EXPECT_EQ(client.ask("Mail.getUnread")["mails"], Json::parse(R"([{"type":1,"num":1},{"type":4,"num":2}])"));
     const auto upgrading = std::ranges::count_if(login["building"], [](const Json& b) { return b["status"] == 1; });
     EXPECT_EQ(upgrading, 1);
 }

@@ -4,14 +4,12 @@
 #include "config/TextTable.h"
 #include "model/AllianceProxy.h"
 #include "protocol/MailRecords.h"
+#include "view/mail/WarReport.h"
 
 #include <algorithm>
 
 namespace vz {
 namespace {
-
-/// The island buff that doubles what a scout reports of the troops.
-constexpr int DOUBLE_SCOUTING_BUFF = 77;
 
 constexpr std::array BATTLE_PREVIEWS{
     Text::castleAttackWon, Text::castleAttackLost, Text::castleDefenceWon,   Text::castleDefenceLost,
@@ -19,9 +17,7 @@ constexpr std::array BATTLE_PREVIEWS{
 };
 
 std::int64_t seenArmy(const MailTitle& title) {
-    const bool doubled =
-        std::ranges::any_of(title.buff, [](SeenBuff buff) { return buff.bid == DOUBLE_SCOUTING_BUFF; });
-    return *title.army * (doubled ? 2 : 1);
+    return *title.army * seenArmyFactor(title);
 }
 
 /// Who scouted the player: with his alliance's short name when that alliance was among those known at login.

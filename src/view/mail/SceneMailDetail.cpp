@@ -86,11 +86,13 @@ void SceneMailDetail::addBanner(std::string heading, std::int64_t time) {
 
 void SceneMailDetail::addBody(std::string text) {
     constexpr double PADDING = 32;
-    auto& body = addBlock("layout/Node_MailDetailsText");
-    auto& words = body.widget<TextBox>("txt_mailContent");
+    // Sized before it joins the list, which places its items by their heights.
+    auto body = client_.layouts().loadNode("layout/Node_MailDetailsText");
+    auto& words = body->widget<TextBox>("txt_mailContent");
     words.setText(std::move(text));
-    body.setContentSize({body.contentSize().width, words.contentSize().height + PADDING});
-    words.setPosition({words.position().x, body.contentSize().height - PADDING / 2});
+    body->setContentSize({body->contentSize().width, words.contentSize().height + PADDING});
+    words.setPosition({words.position().x, body->contentSize().height - PADDING / 2});
+    list_.pushBack(std::move(body));
 }
 
 Node& SceneMailDetail::addRow(double height) {

@@ -9,6 +9,7 @@
 #include "view/mail/SceneEmailAlliance.h"
 #include "view/mail/SceneEmailChat.h"
 #include "view/mail/SceneEmailSystem.h"
+#include "view/mail/SceneEmailWar.h"
 #include "view/parts/PageHeader.h"
 
 #include "engine/ui/ListView.h"
@@ -141,6 +142,7 @@ void SceneMailSecond::open(const MailRecord& mail) {
     switch (folder_) {
     case 1: director.push(std::make_unique<SceneEmailChat>(client_, mail)); break;
     case 2: director.push(std::make_unique<SceneEmailAlliance>(client_, mail)); break;
+    case 3: director.push(std::make_unique<SceneEmailWar>(client_, mail)); break;
     case 4: director.push(std::make_unique<SceneEmailSystem>(client_, mail)); break;
     default: break;
     }
