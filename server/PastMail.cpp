@@ -56,6 +56,35 @@ void writePastMail(GameState& state, Lord& lord) {
          86400 + 3600);
     keep(state, lord,
          {.type = 3, .sub_type = 304, .title = {.nick = corsair.nick}, .content = MailContent{.lord = corsair}}, 7200);
+    const int x = lord.castle.x;
+    const int y = lord.castle.y;
+    keep(state, lord, {.type = 5, .sub_type = 500, .title = {.x = x + 7, .y = y + 2, .res = {{"food", 42000}}}},
+         2 * 86400);
+    keep(state, lord,
+         {.type = 5, .sub_type = 500, .title = {.x = x - 5, .y = y + 6, .res = {{"metal", 8200}, {"2026", 2}}}}, 3600);
+    keep(state, lord,
+         {.type = 6,
+          .sub_type = 601,
+          .title = {.lv = 3,
+                    .x = x + 3,
+                    .y = y - 8,
+                    .first_kill = true,
+                    .reward = {{.gid = 2001, .num = 2}},
+                    .power = 120,
+                    .total = 900,
+                    .wound = 40,
+                    .rest = 850}},
+         86400);
+    keep(state, lord,
+         {.type = 6,
+          .sub_type = 602,
+          .title = {.lv = 5, .x = x - 6, .y = y - 3, .power = 310, .total = 700, .wound = 210, .rest = 320}},
+         1800);
+    keep(state, lord,
+         {.type = 7,
+          .sub_type = 700,
+          .title = {.x = x + 4, .y = y + 1, .nick = corsair.nick, .head = corsair.head, .yield = {.food = 1230}}},
+         900);
     keep(state, lord,
          {.type = 1,
           .sub_type = 100,

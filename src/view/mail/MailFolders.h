@@ -16,15 +16,12 @@ struct MailRecord;
 struct MailFolder {
     int type;
     Text name;
-    /// Folders 1 to 4 open as a list of mails; the others are feeds of their own.
-    bool opensList;
 };
 
 inline constexpr std::array MAIL_FOLDERS{
-    MailFolder{1, Text::personalMail, true}, MailFolder{2, Text::allianceMail, true},
-    MailFolder{3, Text::reportMail, true},   MailFolder{4, Text::systemMail, true},
-    MailFolder{5, Text::gatherMail, false},  MailFolder{6, Text::monsterMail, false},
-    MailFolder{7, Text::fishMail, false},
+    MailFolder{1, Text::personalMail}, MailFolder{2, Text::allianceMail}, MailFolder{3, Text::reportMail},
+    MailFolder{4, Text::systemMail},   MailFolder{5, Text::gatherMail},   MailFolder{6, Text::monsterMail},
+    MailFolder{7, Text::fishMail},
 };
 
 /// The folder's name; nothing for a type that is no folder.

@@ -9,6 +9,9 @@
 #include "protocol/MailMessages.h"
 #include "view/base/Client.h"
 #include "view/mail/MailFolders.h"
+#include "view/mail/SceneEmailFightMonster.h"
+#include "view/mail/SceneEmailFish.h"
+#include "view/mail/SceneEmailGather.h"
 #include "view/mail/SceneMailSecond.h"
 #include "view/parts/PageHeader.h"
 
@@ -55,11 +58,6 @@ void SceneMail::fill() {
         const std::int64_t count = unread ? unread->num : 0;
         row.widget<Node>("img_unread").setVisible(count > 0);
         row.widget<TextBox>("txt_num").setText(formatNumber(count));
-        if (!folder.opensList) {
-            // Its feed is not in this build: the row shows its count, greyed, and takes no tap.
-            row.setOpacity(0.55);
-            continue;
-        }
         addClickListener2(
             row, [this, type = folder.type] { tapped(type); }, audio, list_.worldBox());
     }
@@ -74,7 +72,13 @@ void SceneMail::tapped(int folder) {
 }
 
 void SceneMail::open(int folder) {
-    client_.director().push(std::make_unique<SceneMailSecond>(client_, folder));
+    Director& director = client_.director();
+    switch (folder) {
+    case 5: director.push(std::make_unique<SceneEmailGather>(client_)); break;
+    case 6: director.push(std::make_unique<SceneEmailFightMonster>(client_)); break;
+    case 7: director.push(std::make_unique<SceneEmailFish>(client_)); break;
+    default: director.push(std::make_unique<SceneMailSecond>(client_, folder)); break;
+    }
 }
 
 } // namespace vz

@@ -1,5 +1,6 @@
 #include "view/mail/SceneEmailWar.h"
 
+#include "MailBlocks.h"
 #include "support/ClientStage.h"
 
 #include "engine/scene/Director.h"
@@ -48,31 +49,8 @@ protected:
         return scene;
     }
 
-    /// Each block of the report by its layout, and the pieces side by side in a row.
-    [[nodiscard]] std::vector<std::string> blocks() const {
-        std::vector<std::string> found;
-        auto& list = dynamic_cast<ListView&>(*client->director().runningScene()->find("list_mail"));
-        for (std::size_t at = 0; at < list.itemCount(); ++at) {
-            const Node* item = list.item(at);
-            if (const auto* block = dynamic_cast<const LayoutRoot*>(item)) {
-                const std::string& file = block->file();
-                found.push_back(file.substr(file.find('_') + 1, file.rfind('.') - file.find('_') - 1));
-            } else {
-                found.push_back("row of " + std::to_string(item->children().size()));
-            }
-        }
-        return found;
-    }
-    [[nodiscard]] std::vector<std::string> texts(std::string_view name) const {
-        std::vector<std::string> found;
-        const std::function<void(const Node&)> walk = [&](const Node& node) {
-            const auto* label = dynamic_cast<const TextBox*>(&node);
-            if (label && node.name() == name) found.push_back(label->text());
-            for (const auto& child : node.children()) walk(*child);
-        };
-        walk(*client->director().runningScene());
-        return found;
-    }
+    [[nodiscard]] std::vector<std::string> blocks() const { return mailBlocks(*client); }
+    [[nodiscard]] std::vector<std::string> texts(std::string_view name) const { return labelTexts(*client, name); }
 
     static MailDetail scouted(std::vector<ArmyEntry> army) {
         return {.content = {.lord = {.aid = VELL_ALLIANCE, .head = 2, .nick = "Vell", .x = 40, .y = 41},
