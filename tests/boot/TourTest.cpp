@@ -44,6 +44,12 @@
 #include "view/march/PopupTroopInfo.h"
 #include "view/march/SceneMarch.h"
 #include "view/march/SceneQuicken.h"
+#include "view/mail/SceneEmailFightMonster.h"
+#include "view/mail/SceneEmailGather.h"
+#include "view/mail/SceneEmailSystem.h"
+#include "view/mail/SceneEmailWar.h"
+#include "view/mail/SceneMail.h"
+#include "view/mail/SceneMailSecond.h"
 
 #include <gmock/gmock.h>
 
@@ -176,6 +182,45 @@ Ranking longRanking() {
 }
 
 std::vector<Stop> stops(Client& client) {
+/// A mail's own screen, on a mail that its folder holds.
+template <class Screen>
+std::function<Node*(Client&)> mailShown(MailRecord mail) {
+    return [mail](Client& client) {
+        client.stores().mail().addMail(mail.type, mail);
+        return &client.director().push(std::make_unique<Screen>(client, mail));
+    };
+}
+
+MailRecord letter() {
+    return {.id = 9001,
+            .type = 4,
+            .sub_type = 400,
+            .title = {.text = "Storm warning for the western isles"},
+            .read_status = 1,
+            .reward_status = 1,
+            .mail =
+                MailDetail{.content = {.text = "Harbours close at dusk.\nFleets at sea should make for port."},
+                           .reward = {{.gold = true, .num = 500}, {.gid = 2001, .num = 3}, {.gid = 2026, .num = 1}}}};
+}
+
+MailRecord battle() {
+    const ReportLord attacker{.head = 2, .nick = "Corsair Vell of the Outer Reefs", .x = 12, .y = 1188};
+    const ReportLord defencer{.head = 3, .nick = "Ida Longstroke", .lv = 30, .x = 1190, .y = 7};
+    const std::vector<BattleArmyEntry> army{{.aid = 8001, .kill = 123456, .lost = 98765, .wound = 4321, .rest = 99999},
+                                            {.aid = 8011, .kill = 1, .lost = 2, .wound = 3, .rest = 4}};
+    return {.id = 9002,
+            .type = 3,
+            .sub_type = 307,
+            .read_status = 1,
+            .mail = MailDetail{
+                .content = {.attacker = attacker,
+                            .defencer = defencer,
+                            .resource = ResourceAmounts{.food = 123456789, .stone = 1, .metal = 22, .oil = 333}},
+                .army_attacker = army,
+                .army_defencer = army}};
+}
+
+std::vector<Stop> stops() {
     std::vector<Stop> all{
         {"world", [](Client& client) { return client.director().runningScene(); }},
         {"chat world", pushed<SceneChat>(ChatRoom::world)},
@@ -207,6 +252,12 @@ std::vector<Stop> stops(Client& client) {
         {"account", pushed<SceneAccount>()},
         {"link account", pushed<SceneBindAccount>()},
         {"switch account", pushed<SceneSwitchAccount>()},
+        {"mailbox", pushed<SceneMail>()},
+        {"mail reports", pushed<SceneMailSecond>(3)},
+        {"mail letter", mailShown<SceneEmailSystem>(letter())},
+        {"mail battle", mailShown<SceneEmailWar>(battle())},
+        {"mail gathering", pushed<SceneEmailGather>()},
+        {"mail monsters", pushed<SceneEmailFightMonster>()},
         {"alert",
          [](Client& client) {
              return Layer::addSelf(client.director(), AlertNormal::create(
