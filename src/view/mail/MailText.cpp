@@ -8,9 +8,9 @@
 namespace vz {
 namespace {
 
-constexpr std::size_t LONGEST_HEADING = 60;
+constexpr std::size_t LONGEST_HEADING = 30;
 constexpr std::size_t LONGEST_BODY = 3000;
-constexpr std::size_t LONGEST_NAME = 24;
+constexpr std::size_t LONGEST_NAME = 20;
 
 std::string joined(std::span<const std::string> texts, std::string_view between) {
     std::string all;

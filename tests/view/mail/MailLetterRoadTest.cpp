@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextBox.h"
 #include "view/base/Client.h"
 #include "view/mail/SceneEmailSystem.h"
 #include "view/mail/SceneMailSecond.h"
@@ -65,6 +66,29 @@ TEST_F(LetterRoad, TheWelcomeLetterIsReadClaimedOnceAndDeleted) {
     ASSERT_TRUE(waitFor([this] { return running<SceneMailSecond>() != nullptr; }));
     EXPECT_TRUE(client->stores().mail().getData(4).empty());
     EXPECT_EQ(pilot->find("mail0"), nullptr);
+}
+
+TEST_F(LetterRoad, ALetterOfOneEndlessWordOrBrokenTextStaysWithinItsRowAndCanBeDeleted) {
+    const MailRecord letter{.id = 77,
+                            .type = 4,
+                            .sub_type = 400,
+                            .title = {.text = std::string(60'000, 'w')},
+                            .read_status = 1,
+                            .mail = MailDetail{.content = {.text = std::string(60'000, 'x') + "\xff\x01<b>%s"},
+                                               .reward = {{.gid = 999'999, .num = 1}}}};
+    client->stores().mail().addMail(4, letter);
+    client->director().push(std::make_unique<SceneEmailSystem>(*client, letter));
+    pilot->wait(Pilot::FRAME);
+    for (const char* text : {"txt_mailContent", "txt_totalArmy"}) {
+        const auto* label = dynamic_cast<TextBox*>(pilot->find(text));
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_LE(label->contentSize().width * label->scaleX(), 600) << text;
+    }
+    EXPECT_EQ(dynamic_cast<TextBox*>(pilot->find("txt_num"))->text(), "1") << "goods the tables lack still count";
+    // The server never sent this one: it refuses, and the letter stays.
+    ASSERT_TRUE(pilot->tap("node_delete/btn_delete"));
+    EXPECT_TRUE(waitFor([this] { return toasts.size() == 1; }));
+    EXPECT_NE(running<SceneEmailSystem>(), nullptr);
 }
 
 } // namespace
