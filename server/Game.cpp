@@ -20,11 +20,7 @@ Game::Game(const Rules& rules, const ServerOptions& options, Clock clock, Log& l
     settlement_.foundWorld();
     for (const auto add : {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addCastleArea,
                            addMailArea, addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea,
-                           addMerchantArea, addItemsArea, addBookmarkArea}) {
-    for (const auto add :
-         {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addCastleArea, addMailArea,
-          addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea, addMerchantArea, addItemsArea, addGoodsArea}) {
-                           addMerchantArea, addItemsArea, addGoodsArea, addUserArea}) {
+                           addMerchantArea, addItemsArea, addBookmarkArea, addGoodsArea, addUserArea}) {
         add(router_, state_);
     }
 }

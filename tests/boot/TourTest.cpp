@@ -13,10 +13,6 @@
 #include "view/chart/PopupCoordinate.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/PopupLevelUp.h"
-#include "view/goods/SceneResource.h"
-#include "view/main/PopupSpeedUpByGold.h"
-#include "view/main/PopupSpeedUpByGoods.h"
-#include "view/main/SceneTroopDetails.h"
 #include "view/goods/PopupBuyItem.h"
 #include "view/goods/PopupUseItem.h"
 #include "view/goods/SceneGoods.h"
@@ -28,6 +24,22 @@
 #include "view/head/SceneRank.h"
 #include "view/head/SceneRankDetail.h"
 #include "view/head/SceneUserInfo.h"
+#include "view/mail/SceneEmailFightMonster.h"
+#include "view/mail/SceneEmailGather.h"
+#include "view/mail/SceneEmailSystem.h"
+#include "view/mail/SceneEmailWar.h"
+#include "view/mail/SceneMail.h"
+#include "view/mail/SceneMailSecond.h"
+#include "view/main/PopupSpeedUpByGold.h"
+#include "view/main/PopupSpeedUpByGoods.h"
+#include "view/main/SceneTroopDetails.h"
+#include "view/march/PopupDrift.h"
+#include "view/march/PopupMonster.h"
+#include "view/march/PopupResourceInfo.h"
+#include "view/march/PopupScout.h"
+#include "view/march/PopupTroopInfo.h"
+#include "view/march/SceneMarch.h"
+#include "view/march/SceneQuicken.h"
 #include "view/mission/SceneMission.h"
 #include "view/mission/SceneMissionDetail.h"
 #include "view/setting/SceneAccount.h"
@@ -37,19 +49,6 @@
 #include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
 #include "view/world/World.h"
-#include "view/march/PopupDrift.h"
-#include "view/march/PopupMonster.h"
-#include "view/march/PopupResourceInfo.h"
-#include "view/march/PopupScout.h"
-#include "view/march/PopupTroopInfo.h"
-#include "view/march/SceneMarch.h"
-#include "view/march/SceneQuicken.h"
-#include "view/mail/SceneEmailFightMonster.h"
-#include "view/mail/SceneEmailGather.h"
-#include "view/mail/SceneEmailSystem.h"
-#include "view/mail/SceneEmailWar.h"
-#include "view/mail/SceneMail.h"
-#include "view/mail/SceneMailSecond.h"
 
 #include <gmock/gmock.h>
 
@@ -181,7 +180,6 @@ Ranking longRanking() {
     return ranking;
 }
 
-std::vector<Stop> stops(Client& client) {
 /// A mail's own screen, on a mail that its folder holds.
 template <class Screen>
 std::function<Node*(Client&)> mailShown(MailRecord mail) {
@@ -220,7 +218,7 @@ MailRecord battle() {
                 .army_defencer = army}};
 }
 
-std::vector<Stop> stops() {
+std::vector<Stop> stops(Client& client) {
     std::vector<Stop> all{
         {"world", [](Client& client) { return client.director().runningScene(); }},
         {"chat world", pushed<SceneChat>(ChatRoom::world)},

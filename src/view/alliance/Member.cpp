@@ -20,7 +20,7 @@ Member::Member(Client& client, AllianceMember member) : client_(client), member_
     auto& panel = root.widget<Node>("panel");
     panel.addTouchListener(
         {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
-    root.widget<ImageView>("img_inviteKorvanB").setPicture(lordPicture(member_.head));
+    root.widget<ImageView>("img_inviteKorvanB").setPicture(portraitPicture(member_.head, PortraitSize::large));
     root.widget<TextBox>("txt_name").setText(member_.nick);
 
     Audio& audio = client.engine().audio();

@@ -80,7 +80,7 @@ void SceneUnionInvite::createLordTableView() {
             half->widget<TextBox>("txt_name").setText(lord.nick);
             half->widget<TextBox>("txt_zhandouli").setText(std::string(texts[Text::powerHeading]));
             half->widget<TextBox>("txt_num").setText(formatNumber(lord.power));
-            half->widget<ImageView>("img_korvan").setPicture(lordPicture(lord.head));
+            half->widget<ImageView>("img_korvan").setPicture(portraitPicture(lord.head, PortraitSize::large));
             half->setPosition({index == first ? 0 : list_.contentSize().width - HALF_WIDTH, 3});
             const std::int64_t uid = lord.uid;
             addClickListener2(

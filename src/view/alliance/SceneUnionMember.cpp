@@ -95,7 +95,7 @@ void SceneUnionMember::addMembers(Node& panel, std::size_t group) {
         auto tile = client_.layouts().loadNode("layout/Node_UnionInvite");
         tile->widget<TextBox>("txt_name").setText(member.nick);
         tile->widget<TextBox>("txt_num").setText(formatNumber(member.power));
-        tile->widget<ImageView>("img_korvan").setPicture(lordPicture(member.head));
+        tile->widget<ImageView>("img_korvan").setPicture(portraitPicture(member.head, PortraitSize::large));
         // The leader stands alone in the middle; the others two to a row, left and right.
         const double centre = group == 1 ? width / 2 : width / 2 + (index % 2 == 0 ? -1 : 1) * TILE_OFFSET;
         const double row = static_cast<double>(index / 2);

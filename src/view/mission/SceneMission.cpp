@@ -40,7 +40,7 @@ SceneMission::SceneMission(Client& client)
     setUpPageHeader(root_, *this, audio, std::string(texts[Text::quest]));
     root_.widget<TextBox>("img_missionTitleMainBg/txt_missionTitle").setText(std::string(texts[Text::mainQuest]));
     root_.widget<TextBox>("img_missionTitleBg/txt_missionTitle").setText(std::string(texts[Text::sideQuests]));
-    root_.widget<TextBox>("img_mainBg/txt_getAward").setText(std::string(texts[Text::claim]));
+    root_.widget<TextBox>("img_mainBg/txt_getAward").setText(std::string(texts[Text::claimQuest]));
     root_.widget<TextBox>("img_mainBg/txt_go").setText(std::string(texts[Text::go]));
     client.layouts().stretch(list_);
     client.layouts().stretch(root_.widget<Node>("node_footer/img_listBg"));
@@ -105,7 +105,7 @@ void SceneMission::showSide() {
         row->widget<TextBox>("txt_mission").setText(questTitle(client_.texts(), *quest));
         row->widget<ImageView>("img_item").setPicture(questIcon(*quest));
         row->widget<TextBox>("txt_go").setText(std::string(client_.texts()[Text::go]));
-        row->widget<TextBox>("txt_getAward").setText(std::string(client_.texts()[Text::claim]));
+        row->widget<TextBox>("txt_getAward").setText(std::string(client_.texts()[Text::claimQuest]));
         row->widget<Node>("btn_go").setVisible(!ready);
         row->widget<Node>("btn_getAward").setVisible(ready);
         missionRows::showProgress(*row, "", missionRows::progressOf(client_, slot).value_or(0), *quest, ready);

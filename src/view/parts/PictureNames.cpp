@@ -26,12 +26,6 @@ std::string goodsPicture(const GoodsRow& goods) {
     return fmt::format("goods/{}.png", goods.icon);
 }
 
-std::string allianceFlagPicture(int flag) {
-    return fmt::format("allyIcon/ally_0{}.png", flag >= 1 && flag <= ALLIANCE_FLAGS ? flag : 1);
-}
-
-std::string lordPicture(int head) {
-    return fmt::format("lords/lord_{}.png", head >= 1 && head <= PORTRAITS ? head : 1);
 std::string goodsFrame(const GoodsRow& goods) {
     return fmt::format("goods/item_bg{}.png", goods.color);
 }

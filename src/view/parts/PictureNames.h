@@ -13,10 +13,6 @@ struct GoodsRow;
 [[nodiscard]] std::string flagPicture(int flag);
 /// An alliance's flag, 1 to 8; 0 and anything unknown fly the first.
 [[nodiscard]] std::string allianceFlagPicture(int flag);
-/// A lord's portrait on an alliance member's or invitee's tile.
-[[nodiscard]] std::string lordPicture(int head);
-/// An alliance's flag, 1 to 8; any other is drawn as the first.
-[[nodiscard]] std::string allianceFlagPicture(int flag);
 /// A building of a kind at one stage of its growth.
 [[nodiscard]] std::string buildingPicture(int kind, int stage);
 /// The stage at which a building of a kind is drawn at a level: the main building grows every two levels up to

@@ -24,12 +24,12 @@
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneGoods.h"
 #include "view/goods/SceneResource.h"
-#include "view/main/SceneTroopDetails.h"
 #include "view/goods/SceneStore.h"
 #include "view/head/SceneHead.h"
 #include "view/head/SceneRank.h"
-#include "view/mission/SceneMission.h"
 #include "view/mail/SceneMail.h"
+#include "view/main/SceneTroopDetails.h"
+#include "view/mission/SceneMission.h"
 #include "view/parts/PictureNames.h"
 
 #include <fmt/format.h>
