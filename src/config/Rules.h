@@ -43,8 +43,9 @@ struct Rules {
     Table<ShipRow> ships;
     Table<QuestRow> mainQuests;
     Table<QuestRow> sideQuests;
-    /// The tile ring menu, by state.
+    /// The tile ring menu and the fleet ring menu, by state.
     RingMenus worldMenus;
+    RingMenus marchMenus;
 
     /// Each table comes from the first source that has a copy of it that loads: downloaded updates come first and
     /// the packaged files last. A copy that does not load is logged by file and row. The log must outlive the texts.

@@ -6,6 +6,7 @@
 #include "view/base/Client.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
 #include "view/world/World.h"
 
@@ -32,6 +33,17 @@ TileAction sheet(TipLayer& menu) {
     };
 }
 
+/// A flow of the world scene that starts on the tapped tile.
+template <void (SceneWorld::*Flow)(int x, int y)>
+TileAction flow(TipLayer& menu) {
+    SceneWorld* scene = menu.world().getScene();
+    if (!scene) return {};
+    return [&menu, scene, tile = menu.getTile()] {
+        menu.world().removeTip();
+        (scene->*Flow)(tile.x, tile.y);
+    };
+}
+
 /// The fleet at a camp, a cage or a resource point comes home; the map shows it gone before the server answers.
 TileAction comeHome(TipLayer& menu) {
     if (!menu.getData()) return {};
@@ -53,9 +65,9 @@ TileAction comeHome(TipLayer& menu) {
 
 /// One line an icon: the icons that are not here draw grey and answer no tap.
 const std::map<std::string_view, Maker> ACTIONS{
-    {"icon_upgrade", sheet<NodeUpgrade>},
-    {"icon_xunlian", sheet<NodeTrain>},
-    {"icon_return", comeHome},
+    {"icon_move", flow<&SceneWorld::teleport>}, {"icon_place", flow<&SceneWorld::layout>},
+    {"icon_breed", flow<&SceneWorld::putFish>}, {"icon_upgrade", sheet<NodeUpgrade>},
+    {"icon_xunlian", sheet<NodeTrain>},         {"icon_return", comeHome},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "view/world/PlaceMarker.h"
 #include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
+#include "view/world/Troop.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -95,8 +96,9 @@ void World::addObjectLayer(std::unique_ptr<ObjectLayer> layer) {
     objects_ = &addLayer(std::move(layer));
 }
 
-void World::addMarchLayer(std::unique_ptr<MarchLayer> layer) {
+MarchLayer& World::addMarchLayer(std::unique_ptr<MarchLayer> layer) {
     marches_ = &addLayer(std::move(layer));
+    return *marches_;
 }
 
 void World::updateObject() {
@@ -174,6 +176,11 @@ void World::addMarch(const DrawnMarch& march) {
 
 void World::removeMarch(std::int64_t id) {
     if (marches_) marches_->removeMarch(id);
+}
+
+void World::addTroopTip(const std::string& id) {
+    removeTip();
+    if (Troop* troop = marches_ ? marches_->getTroop(id) : nullptr) troop->addTip();
 }
 
 } // namespace vz
