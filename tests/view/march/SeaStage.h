@@ -1,0 +1,67 @@
+#pragma once
+
+#include "support/ClientStage.h"
+
+#include "config/WorldUtil.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TextBox.h"
+#include "engine/ui/TextField.h"
+#include "model/WorldProxy.h"
+#include "view/world/SceneWorld.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vz::test {
+
+/// A newcomer logged in against the local server, on the sea map with the sea round his castle loaded.
+class SeaStage : public ClientStage {
+protected:
+    void SetUp() override {
+        open(Platform::android);
+        ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
+        client->director().replace(std::make_unique<SceneWorld>(*client));
+        ASSERT_TRUE(waitFor([this] { return world().cachedTiles() > 0; }));
+    }
+
+    /// The nearest tile round the castle that passes the test.
+    [[nodiscard]] std::optional<world::Tile> near(const std::function<bool(const WorldObject*)>& wanted) const {
+        const world::Tile castle = world().getCoordinate();
+        for (int reach = 3; reach < 14; ++reach) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int x = castle.x + dx;
+                    const int y = castle.y + dy;
+                    if (world::isInMap(x, y) && wanted(world().getObject(x, y))) return world::Tile{x, y};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<world::Tile> nearObject(int oid) const {
+        return near([oid](const WorldObject* object) { return object && object->oid == oid; });
+    }
+
+    template <class T>
+    T& push(std::unique_ptr<T> screen) {
+        T& shown = client->director().push(std::move(screen));
+        pilot->wait(Pilot::FRAME);
+        return shown;
+    }
+
+    [[nodiscard]] std::string text(std::string_view path) const {
+        const Node* node = pilot->find(path);
+        if (const auto* field = dynamic_cast<const TextField*>(node)) return field->text();
+        // A field's own line has no name, and so the field's path.
+        if (const auto* field = dynamic_cast<const TextField*>(node ? node->parent() : nullptr)) return field->text();
+        if (const auto* label = dynamic_cast<const TextBox*>(node)) return label->text();
+        return "(none)";
+    }
+    [[nodiscard]] std::string said(Text id) const { return std::string(client->texts()[id]); }
+    [[nodiscard]] bool onMap() const { return client->director().depth() == 1; }
+
+    [[nodiscard]] WorldProxy& world() const { return client->stores().world(); }
+};
+
+} // namespace vz::test
