@@ -223,6 +223,8 @@ void Fleets::arrive(MarchRecord& march) {
     case world::MARCH_TYPE_ATTACK_CAMP:
         if (object && object->oid == world::OBJECT_CAMP) return fightCamp(march, *object);
         break;
+    case world::MARCH_TYPE_SCOUT_CASTLE:
+    case world::MARCH_TYPE_SCOUT_CAMP: return scout(march);
     default: break;
     }
     turnHome(march, std::nullopt);

@@ -15,6 +15,13 @@
 #include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
 #include "view/world/World.h"
+#include "view/march/PopupDrift.h"
+#include "view/march/PopupMonster.h"
+#include "view/march/PopupResourceInfo.h"
+#include "view/march/PopupScout.h"
+#include "view/march/PopupTroopInfo.h"
+#include "view/march/SceneMarch.h"
+#include "view/march/SceneQuicken.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +74,68 @@ void addRings(Client& client, std::vector<Stop>& all) {
     }
 }
 
+template <class T>
+Node* popup(Client& client, std::unique_ptr<T> made) {
+    return made ? Layer::addSelf(client.director(), std::move(made)) : nullptr;
+}
+
+/// The fleet's screens and the sheets of what lies at sea, round the veteran's castle.
+std::vector<Stop> fleetStops() {
+    const auto near = [](Client& client, int dx) {
+        const world::Tile castle = client.stores().world().getCoordinate();
+        return world::Tile{castle.x + dx, castle.y};
+    };
+    const auto voyage = [near](Client& client) {
+        const std::int64_t now = client.stores().system().getServerTime();
+        const world::Tile to = near(client, 6);
+        return MarchRecord{.id = 1,
+                           .type = world::MARCH_TYPE_CAMP,
+                           .action = world::MARCH_ACTION_GO,
+                           .to_x = to.x,
+                           .to_y = to.y,
+                           .begin_time = now - 30,
+                           .end_time = now + 3600};
+    };
+    const auto isle = [near](Client& client) {
+        const world::Tile at = near(client, 5);
+        return WorldObject{.oid = world::OBJECT_METAL,
+                           .x = at.x,
+                           .y = at.y,
+                           .uid = client.stores().user().getUid().value_or(0),
+                           .lv = 4,
+                           .value = 40000};
+    };
+    return {
+        {"march",
+         [near](Client& client) {
+             const world::Tile to = near(client, 6);
+             return &client.director().push(SceneMarch::create(client, world::MARCH_TYPE_CAMP, to.x, to.y));
+         }},
+        {"quicken",
+         [voyage](Client& client) { return &client.director().push(SceneQuicken::create(client, voyage(client))); }},
+        {"recall",
+         [voyage](Client& client) {
+             return &client.director().push(SceneQuicken::createRecall(client, voyage(client)));
+         }},
+        {"troops",
+         [](Client& client) {
+             return popup(client, PopupTroopInfo::create(client, {client.stores().arms().getCityArmy()}));
+         }},
+        {"monster",
+         [](Client& client) {
+             return popup(client, PopupMonster::create(client, {.oid = world::OBJECT_MONSTER_1, .lv = 1}));
+         }},
+        {"scout", [isle](Client& client) { return popup(client, PopupScout::create(client, isle(client))); }},
+        {"isle", [isle](Client& client) { return popup(client, PopupResourceInfo::create(client, isle(client))); }},
+        {"gathering",
+         [isle](Client& client) {
+             const std::int64_t now = client.stores().system().getServerTime();
+             return popup(client, PopupResourceInfo::create(client, isle(client), now - 60, 5));
+         }},
+        {"drift", [](Client& client) { return popup(client, PopupDrift::create({.oid = world::OBJECT_DRIFT_1})); }},
+    };
+}
+
 std::vector<Stop> stops(Client& client) {
     std::vector<Stop> all{
         {"world", [](Client& client) { return client.director().runningScene(); }},
@@ -86,6 +155,7 @@ std::vector<Stop> stops(Client& client) {
                                                                         client.texts()[Text::linkLost], 123456, [] {}));
          }},
     };
+    for (Stop& stop : fleetStops()) all.push_back(std::move(stop));
     for (int pos = 0; pos < 9; ++pos) {
         all.push_back({"upgrade " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});

@@ -11,6 +11,7 @@
 #include "view/alert/AlertGold.h"
 #include "view/base/Client.h"
 #include "view/goods/PopupUseItem.h"
+#include "view/parts/ItemRow.h"
 #include "view/parts/PageHeader.h"
 
 #include <fmt/format.h>
@@ -82,33 +83,10 @@ void SceneResource::rebuild() {
 }
 
 std::unique_ptr<Node> SceneResource::newRow(const BagEntry& pack) {
-    const GoodsRow* goods = client_.rules().goods.find(pack.gid);
-    if (!goods) return nullptr;
-    const ShopRow* shop = client_.rules().shop.find(pack.gid);
-    const TextTable& texts = client_.texts();
-    auto row = client_.layouts().loadNode("layout/Node_Resource");
-    row->setName(fmt::format("pack_{}", pack.gid));
-    row->widget<ImageView>("img_itemBg").setPicture(fmt::format("goods/item_bg{}.png", goods->color));
-    row->widget<ImageView>("img_commodity").setPicture(fmt::format("goods/{}.png", goods->icon));
-    row->widget<TextBox>("txt_title").setText(std::string(texts.get(goods->name)));
-    row->widget<TextBox>("txt_num").setText(formatNumber(pack.num));
-    const bool owned = pack.num > 0;
-    row->widget<TextBox>("txt_detail")
-        .setText(fmt::format("{}{}", texts[owned ? Text::packOwned : Text::packNotOwned], texts.get(goods->desc)));
-    auto& useButton = row->widget<Button>("btn_useResource");
-    auto& buyButton = row->widget<Button>("btn_buyUse");
-    useButton.setVisible(owned);
-    buyButton.setVisible(!owned);
-    row->widget<TextBox>("btn_buyUse/txt_price").setText(shop ? formatNumber(shop->curPrice) : std::string());
-    Audio& audio = client_.engine().audio();
-    const Rect visible = list_.worldBox();
-    if (owned) {
-        addClickListener2(
-            useButton, [this, pack] { use(pack); }, audio, visible);
-    } else {
-        addClickListener2(
-            buyButton, [this, gid = pack.gid] { buyAndUse(gid); }, audio, visible);
-    }
+    auto row = createItemRow(
+        client_, {pack.gid, pack.num, Text::packOwned, Text::packNotOwned}, [this, pack] { use(pack); },
+        [this, gid = pack.gid] { buyAndUse(gid); }, list_.worldBox());
+    if (row) row->setName(fmt::format("pack_{}", pack.gid));
     return row;
 }
 

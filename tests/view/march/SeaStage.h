@@ -4,6 +4,7 @@
 
 #include "config/WorldUtil.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
 #include "engine/ui/TextField.h"
 #include "model/WorldProxy.h"
@@ -50,12 +51,18 @@ protected:
         return shown;
     }
 
+    /// The widget of a kind at the path; the pilot finds a widget's unnamed parts under the widget's own path.
+    template <class T>
+    [[nodiscard]] T* found(std::string_view path) const {
+        for (Node* node = pilot->find(path); node; node = node->parent()) {
+            if (auto* wanted = dynamic_cast<T*>(node)) return wanted;
+            if (!node->name().empty()) break;
+        }
+        return nullptr;
+    }
     [[nodiscard]] std::string text(std::string_view path) const {
-        const Node* node = pilot->find(path);
-        if (const auto* field = dynamic_cast<const TextField*>(node)) return field->text();
-        // A field's own line has no name, and so the field's path.
-        if (const auto* field = dynamic_cast<const TextField*>(node ? node->parent() : nullptr)) return field->text();
-        if (const auto* label = dynamic_cast<const TextBox*>(node)) return label->text();
+        if (const auto* field = found<TextField>(path)) return field->text();
+        if (const auto* label = found<TextBox>(path)) return label->text();
         return "(none)";
     }
     [[nodiscard]] std::string said(Text id) const { return std::string(client->texts()[id]); }

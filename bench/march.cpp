@@ -1,0 +1,94 @@
+// How long the fleet screens take to open: for each, the median of the frames that build it and draw it, with its
+// pictures already loaded. Prints "march_open_NAME_ms MILLISECONDS" a line.
+#include "boot/Boot.h"
+#include "engine/scene/Director.h"
+#include "view/base/Layer.h"
+#include "view/march/PopupDrift.h"
+#include "view/march/PopupMonster.h"
+#include "view/march/PopupResourceInfo.h"
+#include "view/march/PopupScout.h"
+#include "view/march/PopupTroopInfo.h"
+#include "view/march/SceneMarch.h"
+#include "view/march/SceneQuicken.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace vz;
+
+constexpr int WARM_UP = 5;
+constexpr int FRAMES = 41;
+constexpr double FRAME = 1.0 / 60;
+
+/// The median of the frames in which `open` builds a screen, after which `close` takes it away again.
+double median(Engine& engine, const std::function<void()>& open, const std::function<void()>& close) {
+    std::vector<double> times;
+    for (int number = 0; number < WARM_UP + FRAMES; ++number) {
+        const auto start = std::chrono::steady_clock::now();
+        open();
+        engine.frame(FRAME);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (number >= WARM_UP) times.push_back(took.count());
+        close();
+        engine.frame(FRAME);
+    }
+    std::ranges::nth_element(times, times.begin() + FRAMES / 2);
+    return times[FRAMES / 2];
+}
+
+} // namespace
+
+int main() {
+    Log log;
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("vazeroz-bench-march-" + std::to_string(::getpid()));
+    std::string error;
+    auto client = makeClient(log, {{Platform::linux, "127.0.0.1:9", "127.0.0.1:9"}, data, {640, 960}}, nullptr, error);
+    if (!client) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
+    Engine& engine = client->engine();
+    Director& director = engine.director();
+    director.replace(std::make_unique<Scene>());
+    engine.frame(FRAME);
+    // A veteran's ten kinds of troops at home and his fleet half-way to a monster.
+    for (int aid = 8001; aid <= 8046; aid += 5) client->stores().arms().updateArmy({aid, 1500});
+    const MarchRecord march{
+        .id = 7, .type = 6, .action = 1, .to_x = 410, .to_y = 380, .begin_time = 0, .end_time = 1'000'000'000'000};
+    const WorldObject monster{.oid = 1101, .x = 410, .y = 380, .lv = 12};
+    const WorldObject isle{.oid = 1401, .x = 402, .y = 377, .uid = 1, .lv = 4, .value = 50'000, .mid = 9};
+    const GetMarchArmy::Answer troops{{{8001, 500}, {8011, 250}, {8021, 120}, {8031, 40}, {8041, 9}}};
+
+    const auto screen = [&](const std::function<std::unique_ptr<Scene>()>& make) {
+        return median(
+            engine, [&] { director.push(make()); }, [&] { director.pop(); });
+    };
+    const auto popup = [&](const std::function<std::unique_ptr<Node>()>& make) {
+        Node* shown = nullptr;
+        return median(
+            engine, [&] { shown = Layer::addSelf(director, make()); }, [&] { shown->removeFromParent(); });
+    };
+    const std::pair<const char*, double> figures[] = {
+        {"march", screen([&] { return SceneMarch::create(*client, 6, monster.x, monster.y); })},
+        {"quicken", screen([&] { return SceneQuicken::create(*client, march); })},
+        {"recall", screen([&] { return SceneQuicken::createRecall(*client, march); })},
+        {"troops", popup([&] { return PopupTroopInfo::create(*client, troops); })},
+        {"monster", popup([&] { return PopupMonster::create(*client, monster); })},
+        {"scout", popup([&] { return PopupScout::create(*client, isle); })},
+        {"isle", popup([&] { return PopupResourceInfo::create(*client, isle); })},
+        {"gathering", popup([&] { return PopupResourceInfo::create(*client, isle, 0, 5); })},
+        {"drift", popup([&] { return PopupDrift::create(monster); })},
+    };
+    for (const auto& [name, milliseconds] : figures) fmt::print("march_open_{}_ms {:.3f}\n", name, milliseconds);
+    std::filesystem::remove_all(data);
+}
