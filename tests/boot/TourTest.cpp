@@ -12,9 +12,6 @@
 #include "view/building/NodeUpgrade.h"
 #include "view/chat/SceneChat.h"
 #include "view/goods/SceneResource.h"
-#include "view/world/SceneWorld.h"
-#include "view/world/TipLayer.h"
-#include "view/world/World.h"
 #include "view/march/PopupDrift.h"
 #include "view/march/PopupMonster.h"
 #include "view/march/PopupResourceInfo.h"
@@ -22,6 +19,9 @@
 #include "view/march/PopupTroopInfo.h"
 #include "view/march/SceneMarch.h"
 #include "view/march/SceneQuicken.h"
+#include "view/world/SceneWorld.h"
+#include "view/world/TipLayer.h"
+#include "view/world/World.h"
 
 #include <gmock/gmock.h>
 

@@ -2,6 +2,9 @@
 
 #include "model/Stores.h"
 #include "view/base/Client.h"
+#include "view/base/Layer.h"
+#include "view/march/PopupDrift.h"
+#include "view/march/PopupMonster.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/MarchLayer.h"
 #include "view/world/ObjectLayer.h"
@@ -122,7 +125,14 @@ void World::touchTile(int x, int y) {
     Client& client = scene_->client();
     const WorldObject* object = client.stores().world().getObject(x, y);
     // A sea monster and a drifting wreck have popups of their own instead of a ring menu.
-    if (object && (object->oid == world::OBJECT_MONSTER_1 || object->oid == world::OBJECT_DRIFT_1)) return;
+    if (object && object->oid == world::OBJECT_MONSTER_1) {
+        if (auto sheet = PopupMonster::create(client, *object)) Layer::addSelf(client.director(), std::move(sheet));
+        return;
+    }
+    if (object && object->oid == world::OBJECT_DRIFT_1) {
+        Layer::addSelf(client.director(), PopupDrift::create(*object));
+        return;
+    }
     auto menu = std::make_unique<TipLayer>(*this, client, world::Tile{x, y}, object);
     if (menu->noShow()) return;
     tip_ = &addChild(std::move(menu));
