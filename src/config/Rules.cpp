@@ -55,6 +55,7 @@ Rules Rules::load(std::span<const ReadFile> sources, Log& log) {
         .mainQuests = loadTable<QuestRow>("config/task_0.json", sources, log),
         .sideQuests = loadTable<QuestRow>("config/task_1.json", sources, log),
         .worldMenus = loadRingMenus("config/world_menu.json", sources, log),
+        .marchMenus = loadRingMenus("config/march_menu.json", sources, log),
         .settings = loadTable<SettingRow>("config/setting.json", sources, log),
     };
 }

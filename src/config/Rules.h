@@ -44,8 +44,9 @@ struct Rules {
     Table<ShipRow> ships;
     Table<QuestRow> mainQuests;
     Table<QuestRow> sideQuests;
-    /// The tile ring menu, by state.
+    /// The tile ring menu and the fleet ring menu, by state.
     RingMenus worldMenus;
+    RingMenus marchMenus;
     Table<SettingRow> settings;
 
     /// Each table comes from the first source that has a copy of it that loads: downloaded updates come first and

@@ -58,8 +58,14 @@ TEST_F(March, AGatheringFleetWorksItsPointAndBringsTheLoadHome) {
     EXPECT_EQ(client_.ask("March.getArmy", {{"id", going["id"]}})["army"], Json::parse(R"([{"aid":8001,"num":100}])"));
     EXPECT_EQ(client_.ask("User.login")["march_army"], Json::parse(R"([{"aid":8001,"num":100}])"));
 
+    const Json where{{"x", point["x"]}, {"y", point["y"]}};
+    EXPECT_EQ(client_.ask("World.getGatherSpeed", where)["code"], 13971) << "no fleet works the point yet";
     const Json working = nextLeg(going);
     EXPECT_EQ(working["action"], 2);
+    const Json speed = client_.ask("World.getGatherSpeed", where);
+    EXPECT_EQ(speed["begin_time"], working["begin_time"]);
+    EXPECT_DOUBLE_EQ(speed["speed"].get<double>(),
+                     800.0 / (working["end_time"].get<double>() - working["begin_time"].get<double>()));
     const Json back = nextLeg(working);
     EXPECT_EQ(back["action"], 3);
 

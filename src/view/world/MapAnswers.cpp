@@ -14,6 +14,8 @@
 namespace vz {
 namespace {
 
+/// After a voyage sets out, the ship's menu opens this much later.
+constexpr double MENU_DELAY = 0.3;
 constexpr Color3 LOSS{255, 0, 0};
 /// Energy that a voyage and a monster hunt cost.
 constexpr int VOYAGE_ENERGY = 10;
@@ -71,12 +73,14 @@ void MapAnswers::listenToCastle(Node& owner) {
 void MapAnswers::listenToFleets(Node& owner) {
     owner.keep(listenTo<MerchantGo>(
         client_.events(),
-        [this](const MerchantGo::Answer& answer) {
+        [this, &owner](const MerchantGo::Answer& answer) {
             UserProxy& user = client_.stores().user();
             user.updateWater(answer.water);
             user.updateEnergy(answer.energy, answer.energy_time);
             camera_.jumpTo(answer.x, answer.y);
             showEnergySpent(VOYAGE_ENERGY);
+            // The ship's own menu opens once it has set out, and the camera follows it.
+            owner.after(MENU_DELAY, [this] { world_.addTroopTip(client_.stores().merchant().getMarch().id); });
         },
         &owner));
     owner.keep(listenTo<AttackMonster>(

@@ -115,10 +115,7 @@ void MarchLayer::updateMarch(const MarchLine& line) {
         }
     }
     if ((shown || own) && !troops_.contains(line.id)) {
-        auto troop = std::make_unique<Troop>(client_, line, [this](Troop& tapped) {
-            if (links_.shipTapped) links_.shipTapped(tapped);
-        });
-        troops_[line.id] = &addChild(std::move(troop), 1);
+        troops_[line.id] = &addChild(std::make_unique<Troop>(client_, line, links_), 1);
     } else if (!shown && !own) {
         if (const auto troop = troops_.find(line.id); troop != troops_.end()) {
             troop->second->removeFromParent();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "model/MarchView.h"
+#include "view/world/FleetLinks.h"
 #include "view/world/MarchLine.h"
 
 #include <functional>
@@ -19,13 +20,7 @@ class Troop;
 /// fought shows the battle at its target before it turns for home.
 class MarchLayer : public Node {
 public:
-    /// What the map does for the fleets.
-    struct Links {
-        /// A ship was tapped: its ring menu opens.
-        std::function<void(Troop&)> shipTapped;
-        /// The tile of a battle is drawn anew once the battle is over.
-        std::function<void(int x, int y)> updatePoint;
-    };
+    using Links = FleetLinks;
 
     explicit MarchLayer(Client& client);
 

@@ -8,6 +8,7 @@
 #include "protocol/CastleMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
+#include "protocol/MarchMessages.h"
 #include "protocol/ProfileMessages.h"
 #include "protocol/WorldMessages.h"
 #include "view/alert/AlertNormal.h"
@@ -17,6 +18,9 @@
 #include "view/world/AmbientSounds.h"
 #include "view/world/Hud.h"
 #include "view/world/Indicator.h"
+#include "view/world/MapFleets.h"
+#include "view/world/MarchLayer.h"
+#include "view/world/MarchTipLayer.h"
 #include "view/world/ObjectLayer.h"
 #include "view/world/RewardEffects.h"
 #include "view/world/World.h"
@@ -25,6 +29,8 @@ namespace vz {
 namespace {
 
 constexpr int Z_MAP = 0;
+/// How far below the window's top the march list begins, clear of the header.
+constexpr double MARCH_LIST_DROP = 230;
 constexpr int Z_HUD = 2;
 constexpr int Z_INDICATOR = 3;
 constexpr int Z_SHEET = 3;
@@ -68,6 +74,10 @@ SceneWorld::SceneWorld(Client& client)
     objects->setSceneLinks(
         {.updateWorld = [this] { updateWorld(); }, .expAndPowerEffect = [this] { addExpAndPowerEffect(); }});
     world_.addObjectLayer(std::move(objects));
+    world_.addMarchLayer(std::make_unique<MarchLayer>(client))
+        .setLinks({.closeTileMenu = [this] { world_.removeTip(); },
+                   .follow = [this](Vec2 screen) { camera_.jumpToCenter(screen); },
+                   .updatePoint = [this](int x, int y) { world_.updatePoint(x, y); }});
     world_.setOccupied([&world = client.stores().world()](int x, int y) { return world.getObject(x, y) != nullptr; });
 
     const world::Tile home = client.stores().world().getCoordinate();
@@ -106,6 +116,15 @@ SceneWorld::SceneWorld(Client& client)
     if (!client.stores().heal().isRequest) client.request().send(GetWounded{});
     client.request().send(GetTasks{});
     client.request().send(GetWorldLastChat{});
+
+    marchTips_ = &addChild(std::make_unique<MarchTipLayer>(*this), Z_MAP);
+    marchTips_->setPosition({5, window.height - MARCH_LIST_DROP});
+    fleets_ = std::make_unique<MapFleets>(client, world_, *marchTips_);
+    client.request().send(GetAllMarches{});
+}
+
+void SceneWorld::addTroopTip(const std::string& id) {
+    world_.addTroopTip(id);
 }
 
 QuestHint::Hooks SceneWorld::questHooks() {

@@ -17,6 +17,8 @@ namespace vz {
 class Client;
 class Hud;
 class Indicator;
+class MapFleets;
+class MarchTipLayer;
 class RewardEffects;
 class ScrollView;
 class World;
@@ -54,6 +56,10 @@ public:
     /// Chooses the fish for the empty own cage on the tile.
     void putFish(int x, int y) { placements_.putFish(x, y); }
 
+    /// Opens the fleet menu of the march's ship, when the ship is drawn.
+    void addTroopTip(const std::string& id);
+    [[nodiscard]] MarchTipLayer& marchTips() { return *marchTips_; }
+
     [[nodiscard]] Client& client() { return client_; }
     [[nodiscard]] World& world() { return world_; }
     [[nodiscard]] ScrollView& scrollView() { return view_; }
@@ -76,6 +82,8 @@ private:
     CageAnswers cageAnswers_;
     MapAnswers mapAnswers_;
     std::unique_ptr<Hud> hud_;
+    MarchTipLayer* marchTips_ = nullptr;
+    std::unique_ptr<MapFleets> fleets_;
     std::unique_ptr<RewardEffects> rewards_;
     PlacementFlows placements_;
 };

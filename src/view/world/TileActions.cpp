@@ -3,9 +3,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "protocol/MarchMessages.h"
+#include "view/alert/AlertNormal.h"
 #include "view/base/Client.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/march/PopupResourceInfo.h"
+#include "view/march/PopupScout.h"
+#include "view/march/SceneMarch.h"
+#include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
 #include "view/world/World.h"
 
@@ -16,6 +21,9 @@ namespace {
 
 /// Where the sheets of a castle building stand on the world scene: above the heads-up display.
 constexpr int Z_SHEET = 3;
+/// What the alerts say of a castle at peace: it cannot be attacked, and it cannot be scouted.
+constexpr int CASTLE_AT_PEACE = 13293;
+constexpr int CASTLE_NOT_SCOUTED = 13292;
 
 using Maker = TileAction (*)(TipLayer&);
 
@@ -29,6 +37,17 @@ TileAction sheet(TipLayer& menu) {
         std::unique_ptr<Sheet> made = Sheet::create(client, pos);
         Scene* scene = client.director().runningScene();
         if (made && scene) scene->addChild(std::move(made), Z_SHEET);
+    };
+}
+
+/// A flow of the world scene that starts on the tapped tile.
+template <void (SceneWorld::*Flow)(int x, int y)>
+TileAction flow(TipLayer& menu) {
+    SceneWorld* scene = menu.world().getScene();
+    if (!scene) return {};
+    return [&menu, scene, tile = menu.getTile()] {
+        menu.world().removeTip();
+        (scene->*Flow)(tile.x, tile.y);
     };
 }
 
@@ -51,11 +70,74 @@ TileAction comeHome(TipLayer& menu) {
     };
 }
 
+/// A castle under peace protection is not to be attacked or scouted: the alert says so instead.
+bool atPeace(Client& client, const WorldObject& object, int text) {
+    if (object.oid != world::OBJECT_CASTLE || !world::castleProtected(static_cast<int>(object.value))) return false;
+    Layer::addSelf(client.director(), AlertNormal::create(client.screens(), "", client.texts().get(text), [] {}));
+    return true;
+}
+
+/// The march screen for the tapped tile: a camp on open sea, gathering at a free isle, an attack on another lord's
+/// castle (at its anchor) or camp.
+TileAction march(TipLayer& menu) {
+    return [&menu] {
+        Client& client = menu.client();
+        const std::optional<WorldObject> object = menu.getData();
+        world::Tile target = menu.getTile();
+        int type = world::MARCH_TYPE_CAMP;
+        if (object && object->oid == world::OBJECT_CASTLE) {
+            type = world::MARCH_TYPE_ATTACK_CASTLE;
+            target = {object->x, object->y};
+        } else if (object && object->oid == world::OBJECT_CAMP) {
+            type = world::MARCH_TYPE_ATTACK_CAMP;
+        } else if (object && world::isResource(object->oid)) {
+            type = world::MARCH_TYPE_GATHER;
+        }
+        menu.world().removeTip();
+        if (object && atPeace(client, *object, CASTLE_AT_PEACE)) return;
+        client.director().push(SceneMarch::create(client, type, target.x, target.y));
+    };
+}
+
+TileAction scout(TipLayer& menu) {
+    if (!menu.getData()) return {};
+    return [&menu, object = *menu.getData()] {
+        Client& client = menu.client();
+        menu.world().removeTip();
+        if (atPeace(client, object, CASTLE_NOT_SCOUTED)) return;
+        Layer::addSelf(client.director(), PopupScout::create(client, object));
+    };
+}
+
+/// The sheet of a resource isle: the player's own gathering with the speed that the menu heard, else the plain one.
+TileAction explain(TipLayer& menu) {
+    if (!menu.getData()) return {};
+    return [&menu, object = *menu.getData()] {
+        Client& client = menu.client();
+        const bool own = object.uid != 0 && object.uid == client.stores().user().getUid();
+        const std::int64_t now = client.stores().system().getServerTime();
+        std::unique_ptr<PopupResourceInfo> sheet =
+            own ? PopupResourceInfo::create(client, object, menu.gatherBeginTime().value_or(now),
+                                            menu.gatherSpeed().value_or(0))
+                : PopupResourceInfo::create(client, object);
+        menu.world().removeTip();
+        Scene* scene = client.director().runningScene();
+        if (sheet && scene) scene->addChild(std::move(sheet), Z_SHEET);
+    };
+}
+
 /// One line an icon: the icons that are not here draw grey and answer no tap.
 const std::map<std::string_view, Maker> ACTIONS{
+    {"icon_move", flow<&SceneWorld::teleport>},
+    {"icon_place", flow<&SceneWorld::layout>},
+    {"icon_breed", flow<&SceneWorld::putFish>},
     {"icon_upgrade", sheet<NodeUpgrade>},
     {"icon_xunlian", sheet<NodeTrain>},
     {"icon_return", comeHome},
+    {"icon_occupy", march},
+    {"icon_attack", march},
+    {"icon_spy", scout},
+    {"icon_explain", explain},
 };
 
 } // namespace

@@ -2,12 +2,16 @@
 
 #include "model/Stores.h"
 #include "view/base/Client.h"
+#include "view/base/Layer.h"
+#include "view/march/PopupDrift.h"
+#include "view/march/PopupMonster.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/MarchLayer.h"
 #include "view/world/ObjectLayer.h"
 #include "view/world/PlaceMarker.h"
 #include "view/world/SceneWorld.h"
 #include "view/world/TipLayer.h"
+#include "view/world/Troop.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -95,8 +99,9 @@ void World::addObjectLayer(std::unique_ptr<ObjectLayer> layer) {
     objects_ = &addLayer(std::move(layer));
 }
 
-void World::addMarchLayer(std::unique_ptr<MarchLayer> layer) {
+MarchLayer& World::addMarchLayer(std::unique_ptr<MarchLayer> layer) {
     marches_ = &addLayer(std::move(layer));
+    return *marches_;
 }
 
 void World::updateObject() {
@@ -120,7 +125,14 @@ void World::touchTile(int x, int y) {
     Client& client = scene_->client();
     const WorldObject* object = client.stores().world().getObject(x, y);
     // A sea monster and a drifting wreck have popups of their own instead of a ring menu.
-    if (object && (object->oid == world::OBJECT_MONSTER_1 || object->oid == world::OBJECT_DRIFT_1)) return;
+    if (object && object->oid == world::OBJECT_MONSTER_1) {
+        if (auto sheet = PopupMonster::create(client, *object)) Layer::addSelf(client.director(), std::move(sheet));
+        return;
+    }
+    if (object && object->oid == world::OBJECT_DRIFT_1) {
+        Layer::addSelf(client.director(), PopupDrift::create(*object));
+        return;
+    }
     auto menu = std::make_unique<TipLayer>(*this, client, world::Tile{x, y}, object);
     if (menu->noShow()) return;
     tip_ = &addChild(std::move(menu));
@@ -174,6 +186,11 @@ void World::addMarch(const DrawnMarch& march) {
 
 void World::removeMarch(std::int64_t id) {
     if (marches_) marches_->removeMarch(id);
+}
+
+void World::addTroopTip(const std::string& id) {
+    removeTip();
+    if (Troop* troop = marches_ ? marches_->getTroop(id) : nullptr) troop->addTip();
 }
 
 } // namespace vz

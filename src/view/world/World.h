@@ -39,7 +39,7 @@ public:
     void addObjectLayer(std::unique_ptr<ObjectLayer> layer);
     [[nodiscard]] ObjectLayer* objects() const { return objects_; }
     /// The layer of the fleets, above the objects.
-    void addMarchLayer(std::unique_ptr<MarchLayer> layer);
+    MarchLayer& addMarchLayer(std::unique_ptr<MarchLayer> layer);
     [[nodiscard]] MarchLayer* marches() const { return marches_; }
     /// Adds a map layer above the ground and those added before it.
     template <class T>
@@ -88,6 +88,8 @@ public:
 
     void addMarch(const DrawnMarch& march);
     void removeMarch(std::int64_t id);
+    /// Closes any tile menu and opens the fleet menu of the march's ship, when the ship is drawn.
+    void addTroopTip(const std::string& id);
 
     /// Where a tile's centre lies in this node; fractions of a tile are allowed.
     [[nodiscard]] Vec2 tilePoint(double x, double y) const { return offset() + world::tile2pos(x, y); }

@@ -160,6 +160,25 @@ TEST_F(TargetSheets, AnIsleGatheredEmptyClosesItsSheetAtTheNextSecond) {
     ASSERT_TRUE(waitFor([this] { return !shown("txt_totalNum"); }, 3));
 }
 
+TEST_F(TargetSheets, TheMapOpensAMonstersSheetAndTheRingMenuSendsAFleetToOpenSea) {
+    auto& map = dynamic_cast<SceneWorld&>(*client->director().runningScene());
+    const auto monster = nearObject(world::OBJECT_MONSTER_1);
+    ASSERT_TRUE(monster);
+    map.jumpAndTouch(monster->x, monster->y);
+    pilot->wait(Pilot::FRAME);
+    EXPECT_TRUE(shown("monster"));
+    pilot->press(Key::back);
+    pilot->wait(Pilot::FRAME);
+
+    const auto sea = near([](const WorldObject* object) { return object == nullptr; });
+    ASSERT_TRUE(sea);
+    map.jumpAndTouch(sea->x, sea->y);
+    pilot->wait(0.5);
+    ASSERT_TRUE(pilot->tap("icon_occupy"));
+    pilot->wait(Pilot::FRAME);
+    EXPECT_EQ(client->director().runningScene()->name(), "march");
+}
+
 TEST_F(TargetSheets, ADriftDimsTheMapUntilATap) {
     ASSERT_TRUE(show(PopupDrift::create({.oid = world::OBJECT_DRIFT_1})));
     EXPECT_TRUE(shown("drift"));

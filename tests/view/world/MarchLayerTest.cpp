@@ -1,8 +1,10 @@
 #include "WorldStage.h"
 
 #include "config/WorldUtil.h"
+#include "engine/scene/Label.h"
 #include "view/world/MarchLayer.h"
 #include "view/world/MarchLine.h"
+#include "view/world/TipMarch.h"
 #include "view/world/Track.h"
 #include "view/world/Troop.h"
 
@@ -130,16 +132,78 @@ TEST_F(MarchLayerTest, AFleetThatFoughtShowsTheBattleThenSailsHome) {
     EXPECT_EQ(layer.getTroop("1"), nullptr);
 }
 
-TEST_F(MarchLayerTest, ATapOnAShipIsTheShipsAlone) {
-    std::vector<std::string> tapped;
-    layer.setLinks({.shipTapped = [&](Troop& troop) { tapped.push_back(troop.getData().id); }});
+TEST_F(MarchLayerTest, ATapOnAShipOpensItsMenuWhichTheCameraFollowsUntilATapBesideClosesIt) {
+    int tileMenusClosed = 0;
+    std::vector<Vec2> followed;
+    layer.setLinks({.closeTileMenu = [&] { ++tileMenusClosed; }, .follow = [&](Vec2 at) { followed.push_back(at); }});
     auto still = march(7, 9, 1, {500, 500}, {505, 505});
     still.end_time = NOW; // it stands at its end
     layer.addMarch(still);
-    const Troop& ship = *layer.getTroop("7");
-    pilot.tap(ship.toWorld({0, 0}));
+    Troop& ship = *layer.getTroop("7");
     pilot.tap(ship.toWorld({200, 0}));
-    EXPECT_THAT(tapped, testing::ElementsAre("7"));
+    EXPECT_EQ(ship.tip(), nullptr);
+
+    pilot.tap(ship.toWorld({0, 0}));
+    ASSERT_NE(ship.tip(), nullptr);
+    EXPECT_EQ(tileMenusClosed, 1);
+    pilot.wait(0.3);
+    ASSERT_FALSE(followed.empty());
+    EXPECT_EQ(followed.back(), ship.toWorld({0, 0}));
+    // Another lord's fleet offers nothing but where it goes.
+    EXPECT_EQ(ship.tip()->key(), "");
+
+    pilot.tap({320, 200});
+    EXPECT_EQ(ship.tip(), nullptr);
+    const std::size_t frames = followed.size();
+    pilot.wait(0.3);
+    EXPECT_EQ(followed.size(), frames);
+}
+
+TEST_F(MarchLayerTest, AFleetMenuOffersWhatTheFleetCanDo) {
+    struct Case {
+        int type;
+        int action;
+        std::int64_t uid;
+        std::string key;
+        std::vector<std::string> icons;
+        std::string label;
+    };
+    const std::vector<Case> cases{
+        {5, 1, 70001, "go_have_army", {"icon_info", "icon_return", "icon_speedup"}, "Sailing to 505,505"},
+        {2, 1, 70001, "go_no_army", {"icon_speedup"}, "Sailing to 505,505"},
+        {1, 3, 70001, "back_no_army", {"icon_speedup"}, "Returning from 505,505"},
+        {9, 3, 70001, "back_have_army", {"icon_info", "icon_speedup"}, "Returning from 505,505"},
+        {7, 1, 9, "", {}, "Sailing to 505,505"},
+    };
+    for (const Case& c : cases) {
+        auto record = march(1, c.uid, c.action, {500, 500}, {505, 505});
+        record.type = c.type;
+        layer.addMarch(record);
+        Troop& ship = *layer.getTroop("1");
+        ship.addTip();
+        ASSERT_NE(ship.tip(), nullptr);
+        const TipMarch& menu = *ship.tip();
+        EXPECT_EQ(menu.key(), c.key) << c.type << "/" << c.action;
+        std::vector<std::string> icons;
+        for (const auto& child : menu.children()) {
+            if (child->name().starts_with("icon_")) icons.push_back(child->name());
+        }
+        EXPECT_EQ(icons, c.icons) << c.key;
+        EXPECT_TRUE(std::ranges::any_of(menu.children(), [&](const auto& child) {
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            return label && label->text() == c.label;
+        })) << c.label;
+        layer.removeMarch(1);
+        pilot.wait(0.3);
+    }
+    // One icon stands straight above; three spread over the top of the ring.
+    auto own = march(2, 70001, 1, {500, 500}, {505, 505});
+    layer.addMarch(own);
+    layer.getTroop("2")->addTip();
+    const TipMarch& menu = *layer.getTroop("2")->tip();
+    EXPECT_NEAR(menu.find("icon_info")->position().x, -140, 1e-9);
+    EXPECT_NEAR(menu.find("icon_return")->position().y, 140, 1e-9);
+    EXPECT_EQ(menu.position(), (Vec2{320, 568}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
 #include "view/parts/RingIcons.h"
+#include "view/world/PlaceMarker.h"
 
 #include <gmock/gmock.h>
 
@@ -209,6 +210,17 @@ TEST_F(TipLayerTest, BuildingIconsOpenTheirSheetsOnTheSceneAndCloseTheMenu) {
     EXPECT_EQ(menu(), nullptr);
     EXPECT_TRUE(std::ranges::any_of(world->children(),
                                     [](const auto& child) { return dynamic_cast<const NodeUpgrade*>(child.get()); }));
+}
+
+TEST_F(TipLayerTest, RelocatingFromOpenSeaPutsTheMarkerOnTheTappedTile) {
+    openFully(398, 297);
+    pilot.tap(icon("icon_move")->worldBox().center());
+    EXPECT_EQ(menu(), nullptr);
+    const auto marker = std::ranges::find_if(
+        map().children(), [](const auto& child) { return dynamic_cast<const PlaceMarker*>(child.get()) != nullptr; });
+    ASSERT_NE(marker, map().children().end());
+    EXPECT_EQ(dynamic_cast<const PlaceMarker&>(**marker).tile(), (world::Tile{398, 297}));
+    EXPECT_EQ((*marker)->children().size(), 9U);
 }
 
 TEST_F(TipLayerTest, AnIconWithoutAnActionIsGreyAndLeavesTheMenuOpen) {
