@@ -22,6 +22,7 @@ void addCageArea(Router& router, GameState& state);
 void addRelocationArea(Router& router, GameState& state);
 void addMerchantArea(Router& router, GameState& state);
 void addItemsArea(Router& router, GameState& state);
+void addBookmarkArea(Router& router, GameState& state);
 
 /// An alliance as lists show it, with its leader's name and its members' strength.
 [[nodiscard]] AllianceSummary summaryOf(const GameState& state, const Alliance& alliance);

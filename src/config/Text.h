@@ -153,6 +153,7 @@ enum class Text : int {
     kills = 13567,
     nation = 13568,
     notEnoughEnergy = 13577,
+    goToCoordinates = 13584,
     monsterNote = 13592,
     zoneLevels = 13594,
     connectFailed = 13596,

@@ -10,7 +10,9 @@
 #include "view/base/Layer.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/chart/PopupCoordinate.h"
 #include "view/chat/SceneChat.h"
+#include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneResource.h"
 #include "view/march/PopupDrift.h"
 #include "view/march/PopupMonster.h"
@@ -148,6 +150,12 @@ std::vector<Stop> stops(Client& client) {
              return Layer::addSelf(client.director(), AlertNormal::create(
                                                           client.screens(), client.texts()[Text::warning],
                                                           client.texts()[Text::linkLost], [] {}, [] {}));
+         }},
+        {"level up",
+         [](Client& client) { return Layer::addSelf(client.director(), PopupLevelUp::create(client.engine(), 50)); }},
+        {"coordinates",
+         [](Client& client) {
+             return Layer::addSelf(client.director(), PopupCoordinate::create(client, 1200, 1200, {}));
          }},
         {"alert gold",
          [](Client& client) {

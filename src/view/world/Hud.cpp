@@ -14,6 +14,8 @@
 #include "protocol/ProfileMessages.h"
 #include "view/base/Client.h"
 #include "view/base/Layer.h"
+#include "view/base/MapView.h"
+#include "view/chart/PopupCoordinate.h"
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneResource.h"
@@ -71,6 +73,14 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
         },
         &root));
     showTile(client.stores().world().getCoordinate());
+    addClickListener1(
+        root.widget<Button>("node_footer/btn_zuobiao"),
+        [this] {
+            Layer::addSelf(client_.director(), PopupCoordinate::create(client_, tile_.x, tile_.y, [this](int x, int y) {
+                               if (MapView* map = client_.map()) map->jumpTo(x, y);
+                           }));
+        },
+        client.engine().audio());
     // Each counter leads to the packs of its resource, from its icon or anywhere on its plate.
     const std::pair<const char*, SceneResource::Tab> counters[] = {{"liang", SceneResource::food},
                                                                    {"shi", SceneResource::stone},
@@ -95,6 +105,7 @@ void Hud::refresh() {
 }
 
 void Hud::showTile(world::Tile tile) {
+    tile_ = tile;
     coordinate_.setText(fmt::format("X:{} Y:{}", tile.x, tile.y));
 }
 

@@ -56,6 +56,8 @@ private:
     ImageView& chatHead_;
     Node& unread_;
     TextBox& unreadNumber_;
+    /// The tile at the centre of the window, where the coordinate dialog starts.
+    world::Tile tile_;
     QuestHint quest_;
     FireAlarm fire_;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBox.h"
+#include "engine/ui/TextField.h"
 #include "model/QuestCredit.h"
 #include "protocol/CageMessages.h"
 #include "protocol/ChatMessages.h"
@@ -13,6 +14,7 @@
 #include "view/ScreenStage.h"
 #include "view/base/Client.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/chart/PopupCoordinate.h"
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneResource.h"
@@ -337,6 +339,28 @@ TEST_F(SceneWorldTest, EachResourceCounterOpensThePacksOfItsResource) {
         packs->close();
         pilot.wait(Pilot::FRAME);
     }
+}
+
+TEST(PopupCoordinate, ATypedCoordinateIsCutToAWholeNumberOnTheSea) {
+    const std::pair<std::string_view, int> typed[] = {{"405", 405}, {"5000", 1200}, {"1200", 1200}, {"-", 0},
+                                                      {"12.", 12},  {"", 0},        {"0042", 42},   {"x7", 0}};
+    for (const auto& [text, held] : typed) EXPECT_EQ(PopupCoordinate::cutCoordinate(text), held) << text;
+}
+
+TEST_F(SceneWorldTest, TheCoordinateButtonOpensTheDialogAtTheCentreAndItsConfirmationGoesThere) {
+    scene->jumpTo(420, 310);
+    ASSERT_TRUE(pilot.tap("btn_zuobiao"));
+    pilot.wait(Pilot::FRAME);
+    ASSERT_EQ(childrenOf<PopupCoordinate>().size(), 1U);
+    EXPECT_EQ(dynamic_cast<const TextField*>(scene->find("panel/field_x"))->text(), "420");
+    ASSERT_TRUE(pilot.tap("panel/field_y"));
+    ASSERT_TRUE(pilot.type("5000"));
+    EXPECT_EQ(dynamic_cast<const TextField*>(scene->find("panel/field_y"))->text(), "1200");
+    ASSERT_TRUE(pilot.type("75"));
+    ASSERT_TRUE(pilot.tap("panel/btn_confirm"));
+    pilot.wait(Pilot::FRAME);
+    EXPECT_TRUE(childrenOf<PopupCoordinate>().empty());
+    EXPECT_EQ(scene->world().getTile(), (world::Tile{420, 75}));
 }
 
 } // namespace
