@@ -8,10 +8,11 @@ namespace vz::test {
 namespace {
 
 struct WorldRequests : WorldStage {
-    /// What was asked since the last look, less the map's own fetches of objects.
+    /// What was asked since the last look, less the map's own fetches of objects and fleets.
     std::vector<std::string> asked() {
         std::vector<std::string> methods = sentMethods();
         std::erase(methods, "World.getObjects");
+        std::erase(methods, "March.getAll");
         return methods;
     }
 };
