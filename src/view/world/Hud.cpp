@@ -91,7 +91,7 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
         root.widget<Button>("node_footer/btn_zuobiao"),
         [this] {
             Layer::addSelf(client_.director(), PopupCoordinate::create(client_, tile_.x, tile_.y, [this](int x, int y) {
-                               if (MapView* map = client_.map()) map->jumpTo(x, y);
+                               if (MapView* map = client_.map()) map->jumpAndTouch(x, y);
                            }));
         },
         client.engine().audio());

@@ -114,6 +114,7 @@ SceneWorld::SceneWorld(Client& client)
     client.request().send(GetUnreadMail{});
     // The hospitals' wounded are asked for once a run; a later world scene keeps what the first one heard.
     if (!client.stores().heal().isRequest) client.request().send(GetWounded{});
+    client.request().send(GetSavedPoints{});
     client.request().send(GetTasks{});
     client.request().send(GetWorldLastChat{});
 
