@@ -241,7 +241,6 @@ enum class Text : int {
     nation = 13568,
     goToCoordinates = 13584,
     notEnoughEnergy = 13577,
-    goToCoordinates = 13584,
     monsterNote = 13592,
     zoneLevels = 13594,
     nationUnknown = 13595,
