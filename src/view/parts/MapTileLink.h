@@ -6,14 +6,14 @@
 
 namespace vz {
 
-/// Where an underlined coordinate of a screen leads: the sea map, when the world scene lives. A screen keeps one for
-/// as long as its labels do.
+/// Where an underlined coordinate of a screen leads: the sea map, when the world scene lives, which goes to the tile
+/// and opens what stands there. A screen keeps one for as long as its labels do.
 class MapTileLink final : public TileLink {
 public:
     explicit MapTileLink(Client& client) : client_(client) {}
 
     void jumpAndTouch(int x, int y) override {
-        if (MapView* map = client_.map()) map->jumpTo(x, y);
+        if (MapView* map = client_.map()) map->jumpAndTouch(x, y);
     }
 
 private:
