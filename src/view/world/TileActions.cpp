@@ -125,41 +125,44 @@ TileAction explain(TipLayer& menu) {
         menu.world().removeTip();
         Scene* scene = client.director().runningScene();
         if (sheet && scene) scene->addChild(std::move(sheet), Z_SHEET);
-        /// The profile of the lord who holds the tile: the player's own at once, another's once the server has sent it,
-        /// which the world scene opens.
-        TileAction lordInfo(TipLayer & menu) {
-            if (!menu.getData() || menu.getData()->uid == 0) return {};
-            return [&menu, uid = menu.getData()->uid] {
-                Client& client = menu.client();
-                menu.world().removeTip();
-                if (client.stores().user().getUid() == uid) {
-                    client.director().push(std::make_unique<SceneHead>(client));
-                } else {
-                    client.request().send(GetUserInfo{uid});
-                }
-            };
+    };
+}
+
+/// The profile of the lord who holds the tile: the player's own at once, another's once the server has sent it,
+/// which the world scene opens.
+TileAction lordInfo(TipLayer& menu) {
+    if (!menu.getData() || menu.getData()->uid == 0) return {};
+    return [&menu, uid = menu.getData()->uid] {
+        Client& client = menu.client();
+        menu.world().removeTip();
+        if (client.stores().user().getUid() == uid) {
+            client.director().push(std::make_unique<SceneHead>(client));
+        } else {
+            client.request().send(GetUserInfo{uid});
         }
+    };
+}
 
-        /// One line an icon: the icons that are not here draw grey and answer no tap.
-        const std::map<std::string_view, Maker> ACTIONS{
-            {"icon_move", flow<&SceneWorld::teleport>},
-            {"icon_place", flow<&SceneWorld::layout>},
-            {"icon_breed", flow<&SceneWorld::putFish>},
-            {"icon_upgrade", sheet<NodeUpgrade>},
-            {"icon_xunlian", sheet<NodeTrain>},
-            {"icon_return", comeHome},
-            {"icon_occupy", march},
-            {"icon_attack", march},
-            {"icon_spy", scout},
-            {"icon_explain", explain},
-            {"icon_lordinfo", lordInfo},
-        };
-    } // namespace
+/// One line an icon: the icons that are not here draw grey and answer no tap.
+const std::map<std::string_view, Maker> ACTIONS{
+    {"icon_move", flow<&SceneWorld::teleport>},
+    {"icon_place", flow<&SceneWorld::layout>},
+    {"icon_breed", flow<&SceneWorld::putFish>},
+    {"icon_upgrade", sheet<NodeUpgrade>},
+    {"icon_xunlian", sheet<NodeTrain>},
+    {"icon_return", comeHome},
+    {"icon_occupy", march},
+    {"icon_attack", march},
+    {"icon_spy", scout},
+    {"icon_explain", explain},
+    {"icon_lordinfo", lordInfo},
+};
 
-    TileAction
-    tileAction(std::string_view icon, TipLayer & menu) {
-        const auto found = ACTIONS.find(icon);
-        return found == ACTIONS.end() ? TileAction{} : found->second(menu);
-    }
+} // namespace
+
+TileAction tileAction(std::string_view icon, TipLayer& menu) {
+    const auto found = ACTIONS.find(icon);
+    return found == ACTIONS.end() ? TileAction{} : found->second(menu);
+}
 
 } // namespace vz
