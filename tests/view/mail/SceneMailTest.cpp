@@ -2,9 +2,11 @@
 
 #include "support/ClientStage.h"
 
+#include "app/Received.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TextBox.h"
+#include "protocol/MailMessages.h"
 #include "view/base/Client.h"
 #include "view/mail/SceneMailSecond.h"
 #include "view/world/SceneWorld.h"
@@ -71,11 +73,16 @@ TEST_F(MailRoad, OnlyTheLastFolderAskedForOpens) {
 }
 
 TEST_F(MailRoad, AFirstPageThatIsNotHeardLeavesTheFolderToBeAskedAgain) {
-    ASSERT_TRUE(pilot->tap("folder4"));
-    pilot->press(Key::back);
-    pilot->wait(1);
+    // The page comes when the mailbox is gone: nobody hears it, and the folder is asked for again next time.
+    int pages = 0;
+    const Subscription heard =
+        listenTo<GetMailsByType>(client->events(), [&pages](const GetMailsByType::Answer&) { ++pages; });
+    client->director().close(*client->director().runningScene());
+    pilot->wait(Pilot::FRAME);
+    client->request().send(GetMailsByType{.type = 4});
+    ASSERT_TRUE(waitFor([&pages] { return pages == 1; }));
     EXPECT_FALSE(client->stores().mail().hasRequested(4));
-    EXPECT_EQ(folderShown(), nullptr);
+    EXPECT_TRUE(client->stores().mail().getData(4).empty());
 }
 
 } // namespace
