@@ -8,6 +8,7 @@
 #include "view/alert/AlertGold.h"
 #include "view/alert/AlertNormal.h"
 #include "view/base/Layer.h"
+#include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
 #include "view/chart/PopupCoordinate.h"
@@ -280,6 +281,8 @@ std::vector<Stop> stops(Client& client) {
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});
         all.push_back({"train " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeTrain::create(client, pos)); }});
+        all.push_back({"details " + std::to_string(pos),
+                       [pos](Client& client) { return sheet(client, NodeDetail::create(client, pos)); }});
         all.push_back({"speed up with gold " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, PopupSpeedUpByGold::create(client, pos)); }});
         all.push_back({"speed up with items " + std::to_string(pos),

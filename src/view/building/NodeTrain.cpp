@@ -11,6 +11,7 @@
 #include "engine/ui/TextBox.h"
 #include "protocol/CastleMessages.h"
 #include "view/base/Client.h"
+#include "view/parts/PopupLackResource.h"
 
 #include <fmt/format.h>
 
@@ -170,9 +171,11 @@ void NodeTrain::refresh() {
 }
 
 void NodeTrain::train() {
-    // Resources that are short are bought with gold through the missing-resources popup, which is not built yet.
-    if (!shortfall_.empty()) return;
-    client_.request().send(TrainTroops{pos_, chosenTroop(), picker_->amount()});
+    if (shortfall_.empty()) return client_.request().send(TrainTroops{pos_, chosenTroop(), picker_->amount()});
+    addChild(
+        std::make_unique<PopupLackResource>(client_.screens(), client_.texts(), LackPurpose::train, shortfall_, [this] {
+            client_.request().send(TrainTroopsWithGold{pos_, chosenTroop(), picker_->amount()});
+        }));
 }
 
 void NodeTrain::trainNow() {

@@ -6,9 +6,12 @@
 #include "protocol/ProfileMessages.h"
 #include "view/alert/AlertNormal.h"
 #include "view/base/Client.h"
+#include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
 #include "view/head/SceneHead.h"
+#include "view/main/PopupSpeedUpByGold.h"
+#include "view/main/PopupSpeedUpByGoods.h"
 #include "view/march/PopupResourceInfo.h"
 #include "view/march/PopupScout.h"
 #include "view/march/SceneMarch.h"
@@ -156,6 +159,9 @@ const std::map<std::string_view, Maker> ACTIONS{
     {"icon_spy", scout},
     {"icon_explain", explain},
     {"icon_lordinfo", lordInfo},
+    {"icon_buildInfo", sheet<NodeDetail>},
+    {"icon_goldsu", sheet<PopupSpeedUpByGold>},
+    {"icon_itemsu", sheet<PopupSpeedUpByGoods>},
 };
 
 } // namespace

@@ -117,6 +117,12 @@ TEST_F(NodeTrainTest, TheWorkedExampleOfAHundredDeckhands) {
     EXPECT_EQ(text("txt_cost"), "93");
     // 93 gold is more than the player's 90.
     EXPECT_EQ(color("txt_cost"), (Color3{255, 0, 0}));
+
+    // What is short is offered for gold: 1,100 food cost ceil(1100 / 240) = 5.
+    ASSERT_TRUE(pilot.tap("btn_make"));
+    ASSERT_TRUE(shown("btn_build"));
+    EXPECT_EQ(text("txt_content"), client.texts()[Text::lackToTrain]);
+    EXPECT_EQ(text("btn_build/txt_cost"), "5");
 }
 
 TEST_F(NodeTrainTest, ButtonsSliderAndBoxKeepTheAmountWithinOneAndTheMost) {
