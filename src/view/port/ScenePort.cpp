@@ -21,6 +21,7 @@
 #include "view/port/PopupBuyGoods.h"
 #include "view/port/PopupSellGoods.h"
 #include "view/port/PopupSellResult.h"
+#include "view/port/PortVoyage.h"
 
 #include <fmt/format.h>
 
@@ -218,20 +219,7 @@ void ScenePort::tick(std::int64_t now) {
 }
 
 void ScenePort::sail() {
-    const MerchantProxy& merchant = client_.stores().merchant();
-    if (merchant.isMarching()) return client_.showToast(client_.texts()[Text::shipAtSea]);
-    const MerchantMarch& voyage = merchant.getMarch();
-    const std::int64_t cost = sea::voyageCost({voyage.to_x, voyage.to_y}, {x_, y_}, merchant.getLoad());
-    const TextTable& texts = client_.texts();
-    Layer::addSelf(client_.director(),
-                   AlertNormal::create(client_.screens(), texts[Text::setSail],
-                                       texts.format<Text::voyageFee>(std::string(texts.get(port_.name)), cost), [this] {
-                                           if (client_.stores().user().getEnergy() < sea::VOYAGE_ENERGY) {
-                                               return client_.showToast(client_.texts()[Text::notEnoughEnergy]);
-                                           }
-                                           client_.request().send(MerchantGo{x_, y_});
-                                           client_.director().popToRoot();
-                                       }));
+    askVoyage(client_, x_, y_, [this] { client_.director().popToRoot(); });
 }
 
 } // namespace vz

@@ -11,6 +11,8 @@
 #include "model/Stores.h"
 #include "protocol/MarchMessages.h"
 #include "view/base/Client.h"
+#include "view/base/Layer.h"
+#include "view/port/PopupMerchant.h"
 #include "view/world/SceneWorld.h"
 
 #include <fmt/format.h>
@@ -101,7 +103,8 @@ void MarchTip::updateMerchant() {
         root_.widget<ProgressBar>("loading_march").setPercent(100);
         root_.widget<TextBox>("txt_timeDown").setText(fmt::format("{},{}", voyage.to_x, voyage.to_y));
     }
-    showButton(false);
+    // At rest the ship's sheet opens from the button; the speed-up of a voyage has no screen yet.
+    showButton(voyage.end_time <= now);
 }
 
 void MarchTip::tick(std::int64_t now) {
@@ -145,6 +148,11 @@ void MarchTip::tapBar() {
 }
 
 void MarchTip::tapButton() {
+    if (const auto* voyage = std::get_if<MerchantMarch>(&data_)) {
+        if (voyage->end_time > client_.stores().system().getServerTime()) return;
+        Layer::addSelf(client_.director(), std::make_unique<PopupMerchant>(client_));
+        return;
+    }
     if (const auto* camp = std::get_if<CampRecord>(&data_)) {
         client_.request().send(CampBack{camp->x, camp->y});
         client_.stores().world().removeObject(camp->x, camp->y);
