@@ -147,63 +147,63 @@ TileAction lordInfo(TipLayer& menu) {
         } else {
             client.request().send(GetUserInfo{uid});
         }
-        /// The sheet of an own cage, or the screen of a port.
-        TileAction seaInfo(TipLayer & menu) {
-            const std::optional<WorldObject>& object = menu.getData();
-            if (!object) return {};
-            Client& client = menu.client();
-            if (object->oid == world::OBJECT_CAGE && object->uid != 0 &&
-                client.stores().user().getUid() == object->uid) {
-                return [&menu, &client, cage = *object] {
-                    menu.world().removeTip();
-                    Layer::addSelf(client.director(), std::make_unique<PopupCageDetail>(client, cage));
-                };
-            }
-            if (object->oid == world::OBJECT_PORT) {
-                return [&menu, &client, port = *object] {
-                    menu.world().removeTip();
-                    if (auto screen = ScenePort::create(client, port.x, port.y))
-                        client.director().push(std::move(screen));
-                };
-            }
-            return {};
-        }
+    };
+}
 
-        /// The merchant ship sails to the port, once the player has seen what it costs.
-        TileAction sailToPort(TipLayer & menu) {
-            const std::optional<WorldObject>& port = menu.getData();
-            if (!port || port->oid != world::OBJECT_PORT) return {};
-            return [&menu, &client = menu.client(), x = port->x, y = port->y] {
-                menu.world().removeTip();
-                askVoyage(client, x, y);
-            };
-        }
-
-        /// One line an icon: the icons that are not here draw grey and answer no tap.
-        const std::map<std::string_view, Maker> ACTIONS{
-            {"icon_move", flow<&SceneWorld::teleport>},
-            {"icon_place", flow<&SceneWorld::layout>},
-            {"icon_breed", flow<&SceneWorld::putFish>},
-            {"icon_upgrade", sheet<NodeUpgrade>},
-            {"icon_xunlian", sheet<NodeTrain>},
-            {"icon_return", comeHome},
-            {"icon_occupy", march},
-            {"icon_attack", march},
-            {"icon_spy", scout},
-            {"icon_explain", explain},
-            {"icon_lordinfo", lordInfo},
-            {"icon_buildInfo", sheet<NodeDetail>},
-            {"icon_goldsu", sheet<PopupSpeedUpByGold>},
-            {"icon_itemsu", sheet<PopupSpeedUpByGoods>},
-            {"icon_info", seaInfo},
-            {"icon_goto", sailToPort},
+/// The sheet of an own cage, or the screen of a port.
+TileAction seaInfo(TipLayer& menu) {
+    const std::optional<WorldObject>& object = menu.getData();
+    if (!object) return {};
+    Client& client = menu.client();
+    if (object->oid == world::OBJECT_CAGE && object->uid != 0 && client.stores().user().getUid() == object->uid) {
+        return [&menu, &client, cage = *object] {
+            menu.world().removeTip();
+            Layer::addSelf(client.director(), std::make_unique<PopupCageDetail>(client, cage));
         };
-    } // namespace
-
-    TileAction
-    tileAction(std::string_view icon, TipLayer & menu) {
-        const auto found = ACTIONS.find(icon);
-        return found == ACTIONS.end() ? TileAction{} : found->second(menu);
     }
+    if (object->oid == world::OBJECT_PORT) {
+        return [&menu, &client, port = *object] {
+            menu.world().removeTip();
+            if (auto screen = ScenePort::create(client, port.x, port.y)) client.director().push(std::move(screen));
+        };
+    }
+    return {};
+}
+
+/// The merchant ship sails to the port, once the player has seen what it costs.
+TileAction sailToPort(TipLayer& menu) {
+    const std::optional<WorldObject>& port = menu.getData();
+    if (!port || port->oid != world::OBJECT_PORT) return {};
+    return [&menu, &client = menu.client(), x = port->x, y = port->y] {
+        menu.world().removeTip();
+        askVoyage(client, x, y);
+    };
+}
+
+/// One line an icon: the icons that are not here draw grey and answer no tap.
+const std::map<std::string_view, Maker> ACTIONS{
+    {"icon_move", flow<&SceneWorld::teleport>},
+    {"icon_place", flow<&SceneWorld::layout>},
+    {"icon_breed", flow<&SceneWorld::putFish>},
+    {"icon_upgrade", sheet<NodeUpgrade>},
+    {"icon_xunlian", sheet<NodeTrain>},
+    {"icon_return", comeHome},
+    {"icon_occupy", march},
+    {"icon_attack", march},
+    {"icon_spy", scout},
+    {"icon_explain", explain},
+    {"icon_lordinfo", lordInfo},
+    {"icon_buildInfo", sheet<NodeDetail>},
+    {"icon_goldsu", sheet<PopupSpeedUpByGold>},
+    {"icon_itemsu", sheet<PopupSpeedUpByGoods>},
+    {"icon_info", seaInfo},
+    {"icon_goto", sailToPort},
+};
+} // namespace
+
+TileAction tileAction(std::string_view icon, TipLayer& menu) {
+    const auto found = ACTIONS.find(icon);
+    return found == ACTIONS.end() ? TileAction{} : found->second(menu);
+}
 
 } // namespace vz
