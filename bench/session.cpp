@@ -74,6 +74,19 @@ bool mapWithObjects(Client& client) {
     return dynamic_cast<SceneWorld*>(client.director().runningScene()) && client.stores().world().cachedTiles() > 0;
 }
 
+/// A client started and logged in, once its map shows the objects round the castle; null when either fails.
+std::unique_ptr<Client> clientOnTheMap(Log& log, const std::filesystem::path& data, const std::string& gateway) {
+    auto client = makeSessionClient(log, data, gateway);
+    if (!client) return nullptr;
+    start(*client);
+    if (!runUntil(
+            client->engine(), [&] { return mapWithObjects(*client); }, 20)) {
+        fmt::print(stderr, "the map did not come\n");
+        return nullptr;
+    }
+    return client;
+}
+
 int floorOnly(const std::filesystem::path& data) {
     Log log;
     std::string error;
@@ -87,13 +100,8 @@ int floorOnly(const std::filesystem::path& data) {
 
 int busyMap(const std::filesystem::path& data, const std::string& gateway) {
     Log log;
-    auto client = makeSessionClient(log, data, gateway);
+    auto client = clientOnTheMap(log, data, gateway);
     if (!client) return 1;
-    start(*client);
-    if (!runUntil(
-            client->engine(), [&] { return mapWithObjects(*client); }, 20)) {
-        return fmt::print(stderr, "the map did not come\n"), 1;
-    }
     fmt::print("start_ms {:.0f}\n", processAgeMs());
     // Across the sea and back, so that the windows round several places are fetched and drawn.
     const world::Tile home = client->stores().world().getCoordinate();
@@ -131,13 +139,8 @@ void playAMinute(Client& client, int minute) {
 
 int soak(const std::filesystem::path& data, const std::string& gateway) {
     Log log;
-    auto client = makeSessionClient(log, data, gateway);
+    auto client = clientOnTheMap(log, data, gateway);
     if (!client) return 1;
-    start(*client);
-    if (!runUntil(
-            client->engine(), [&] { return mapWithObjects(*client); }, 20)) {
-        return fmt::print(stderr, "the map did not come\n"), 1;
-    }
     constexpr int HOUR = 60;
     for (int minute = 0; minute < HOUR; ++minute) playAMinute(*client, minute);
     const double afterTheFirst = residentMib();
