@@ -11,6 +11,7 @@
 #include "view/base/Client.h"
 #include "view/base/MapView.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 namespace vz {
 
@@ -21,7 +22,7 @@ Member::Member(Client& client, AllianceMember member) : client_(client), member_
     panel.addTouchListener(
         {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
     root.widget<ImageView>("img_inviteKorvanB").setPicture(portraitPicture(member_.head, PortraitSize::large));
-    root.widget<TextBox>("txt_name").setText(member_.nick);
+    root.widget<TextBox>("txt_name").setText(lordName(member_.nick));
 
     Audio& audio = client.engine().audio();
     Request& request = client.request();

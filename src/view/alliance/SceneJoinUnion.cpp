@@ -17,6 +17,7 @@
 #include "view/base/ZOrder.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 namespace vz {
 
@@ -53,10 +54,10 @@ void SceneJoinUnion::showAlliances() {
     for (const AllianceSummary& alliance : client_.stores().alliance().getAllianceTable()) {
         if (!matchesSearch(alliance.name, search_.text())) continue;
         auto& row = list_.pushBack(client_.layouts().loadNode("layout/Node_JoinUnion"));
-        row.widget<TextBox>("txt_unionName").setText(alliance.name);
+        row.widget<TextBox>("txt_unionName").setText(lordName(alliance.name));
         // An alliance that nobody leads yet names no leader.
         auto& owner = row.widget<TextBox>("txt_unionOwner");
-        owner.setText(std::string(texts[Text::allianceLeader]) + alliance.leader_nick);
+        owner.setText(std::string(texts[Text::allianceLeader]) + lordName(alliance.leader_nick));
         owner.setVisible(!alliance.leader_nick.empty());
         row.widget<TextBox>("txt_korvanNum").setText(std::to_string(alliance.member_num) + "/50");
         row.widget<TextBox>("txt_zhanli").setText(formatNumber(alliance.power));

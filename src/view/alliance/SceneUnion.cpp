@@ -18,6 +18,7 @@
 #include "view/base/Layer.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 namespace vz {
 
@@ -54,9 +55,9 @@ SceneUnion::SceneUnion(Client& client)
             client_.stores().user().setUnionFlag(alliance.flag);
             flag_.setPicture(allianceFlagPicture(alliance.flag));
             const TextTable& texts = client_.texts();
-            root_.widget<TextBox>("txt_unionName").setText(alliance.name);
+            root_.widget<TextBox>("txt_unionName").setText(lordName(alliance.name));
             root_.widget<TextBox>("txt_slogan")
-                .setText(std::string(texts[Text::allianceLeader]) + alliance.leader_nick);
+                .setText(std::string(texts[Text::allianceLeader]) + lordName(alliance.leader_nick));
             root_.widget<TextBox>("txt_time")
                 .setText(texts.format<Text::allianceMemberCount>(alliance.member_num) + "   " +
                          texts.format<Text::alliancePower>(formatNumber(alliance.power)));

@@ -14,6 +14,7 @@
 #include "view/base/Client.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 namespace vz {
 
@@ -26,8 +27,9 @@ SceneUnionInfo::SceneUnionInfo(Client& client, AllianceSummary alliance)
     setUpPageHeader(root, *this, audio, std::string(texts[Text::allianceInfo]));
     client.layouts().stretch(root.widget<Node>("img_listBg"));
     root.widget<ImageView>("img_unionFlag").setPicture(allianceFlagPicture(alliance_.flag));
-    root.widget<TextBox>("txt_unionName").setText(alliance_.name);
-    root.widget<TextBox>("txt_unionOwner").setText(std::string(texts[Text::allianceLeader]) + alliance_.leader_nick);
+    root.widget<TextBox>("txt_unionName").setText(lordName(alliance_.name));
+    root.widget<TextBox>("txt_unionOwner")
+        .setText(std::string(texts[Text::allianceLeader]) + lordName(alliance_.leader_nick));
     root.widget<TextBox>("txt_unionNumbers")
         .setText(texts.format<Text::allianceMemberCount>(alliance_.member_num) + "   " +
                  texts.format<Text::alliancePower>(formatNumber(alliance_.power)));

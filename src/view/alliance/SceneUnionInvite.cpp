@@ -14,6 +14,7 @@
 #include "view/base/Client.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <vector>
 
@@ -77,7 +78,7 @@ void SceneUnionInvite::createLordTableView() {
         for (std::size_t index = first; index < std::min(first + 2, shown.size()); ++index) {
             const InviteCandidate& lord = shown[index];
             auto half = client_.layouts().loadNode("layout/Node_UnionInvite");
-            half->widget<TextBox>("txt_name").setText(lord.nick);
+            half->widget<TextBox>("txt_name").setText(lordName(lord.nick));
             half->widget<TextBox>("txt_zhandouli").setText(std::string(texts[Text::powerHeading]));
             half->widget<TextBox>("txt_num").setText(formatNumber(lord.power));
             half->widget<ImageView>("img_korvan").setPicture(portraitPicture(lord.head, PortraitSize::large));

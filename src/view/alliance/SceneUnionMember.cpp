@@ -13,6 +13,7 @@
 #include "view/base/ZOrder.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <fmt/format.h>
 
@@ -93,7 +94,7 @@ void SceneUnionMember::addMembers(Node& panel, std::size_t group) {
     for (std::size_t index = 0; index < members.size(); ++index) {
         const AllianceMember& member = members[index];
         auto tile = client_.layouts().loadNode("layout/Node_UnionInvite");
-        tile->widget<TextBox>("txt_name").setText(member.nick);
+        tile->widget<TextBox>("txt_name").setText(lordName(member.nick));
         tile->widget<TextBox>("txt_num").setText(formatNumber(member.power));
         tile->widget<ImageView>("img_korvan").setPicture(portraitPicture(member.head, PortraitSize::large));
         // The leader stands alone in the middle; the others two to a row, left and right.

@@ -4,6 +4,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/TextBox.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <algorithm>
 #include <array>
@@ -29,25 +30,14 @@ std::string minuteOf(std::int64_t time) {
 
 } // namespace
 
-std::string cut(std::string_view text, std::size_t characters) {
-    std::size_t at = 0;
-    for (std::size_t counted = 0; at < text.size(); ++counted) {
-        if (counted == characters) return std::string(text.substr(0, at));
-        ++at;
-        // Continuation bytes belong to the character before; an invalid byte counts as one of its own.
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U) ++at;
-    }
-    return std::string(text);
-}
-
 std::unique_ptr<Node> createItem(Layouts& layouts, const ChatMessage& message, bool isSelf) {
     std::unique_ptr<LayoutRoot> line = layouts.loadNode(isSelf ? "layout/Node_ChatRight" : "layout/Node_ChatLeft");
     line->widget<ImageView>("img_userIcon").setPicture(portraitPicture(message.head.value_or(1)));
     const std::string nick = message.nick.value_or("");
-    line->widget<TextBox>("txt_userName").setText(nick.empty() ? "" : "(" + cut(nick, MAX_CHARACTERS) + ")");
+    line->widget<TextBox>("txt_userName").setText(nick.empty() ? "" : "(" + lordName(nick) + ")");
 
     auto& text = line->widget<TextBox>("txt_content");
-    text.setText(cut(message.content));
+    text.setText(plainText(message.content, MAX_CHARACTERS, true));
     const double natural = text.textSize().width;
     text.setBoxWidth(std::clamp(natural, LEAST_TEXT_WIDTH, MOST_TEXT_WIDTH));
     text.setWrap(true);

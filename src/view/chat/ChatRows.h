@@ -33,9 +33,6 @@ inline constexpr double MOST_TEXT_WIDTH = 380;
 /// Stands above the first line not yet read.
 [[nodiscard]] std::unique_ptr<Node> createSplitLine(Layouts& layouts);
 
-/// The text up to the limit, cut between characters.
-[[nodiscard]] std::string cut(std::string_view text, std::size_t characters = MAX_CHARACTERS);
-
 } // namespace chatRows
 
 } // namespace vz

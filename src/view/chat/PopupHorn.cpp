@@ -5,6 +5,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/TextBox.h"
 #include "view/chat/ChatRows.h"
+#include "view/parts/PlayerText.h"
 
 #include <algorithm>
 
@@ -39,9 +40,8 @@ void PopupHorn::checkQueue(Queue& queue, Layouts& layouts, Director& director) {
 
 void PopupHorn::beginScroll() {
     if (queue_.empty()) return removeFromParent();
-    std::string text = chatRows::cut(queue_.front().content);
+    std::string text = plainText(queue_.front().content, chatRows::MAX_CHARACTERS);
     queue_.pop_front();
-    std::ranges::replace(text, '\n', ' ');
 
     label_.stopAllActions();
     label_.setText(std::move(text));

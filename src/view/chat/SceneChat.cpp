@@ -14,6 +14,7 @@
 #include "view/chat/ChatRows.h"
 #include "view/chat/PopupHorn.h"
 #include "view/parts/PageHeader.h"
+#include "view/parts/PlayerText.h"
 
 #include <algorithm>
 
@@ -166,7 +167,7 @@ void SceneChat::send() {
     const ChatContent content{.head = user.getHead(),
                               .headUrl = user.getHeadUrl(),
                               .nick = user.getNick(),
-                              .content = chatRows::cut(text),
+                              .content = plainText(text, chatRows::MAX_CHARACTERS, true),
                               .type = std::nullopt};
     if (room_ == ChatRoom::world)
         client_.request().send(SendWorldChat{horn_, content});

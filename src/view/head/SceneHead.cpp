@@ -17,6 +17,7 @@
 #include "view/head/PopupRename.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 #include "view/setting/SceneSetting.h"
 
 #include <fmt/format.h>
@@ -73,7 +74,7 @@ SceneHead::SceneHead(Client& client)
         [this](const ChangeNickByGold::Answer& answer) {
             client_.stores().user().setNick(answer.nick);
             client_.stores().user().updateGold(answer.gold);
-            root_.widget<TextBox>("txt_name").setText(answer.nick);
+            root_.widget<TextBox>("txt_name").setText(lordName(answer.nick));
         },
         this));
     keep(listenTo<ChangeHeadByGold>(

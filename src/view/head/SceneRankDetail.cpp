@@ -10,6 +10,7 @@
 #include "view/base/Client.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <fmt/format.h>
 
@@ -76,13 +77,15 @@ void SceneRankDetail::fillCell(Node& node, std::size_t row) {
     const TextTable& texts = client_.texts();
     cell.widget<TextBox>("txt_rank").setText(std::to_string(row + 1));
     if (kind_ == alliancePower) {
-        cell.widget<TextBox>("txt_playerName").setText(fmt::format("{}{}", texts[Text::alliancePrefix], entry.name));
-        cell.widget<TextBox>("txt_union").setText(fmt::format("{}{}", texts[Text::leaderPrefix], entry.leader_nick));
+        cell.widget<TextBox>("txt_playerName")
+            .setText(fmt::format("{}{}", texts[Text::alliancePrefix], lordName(entry.name)));
+        cell.widget<TextBox>("txt_union")
+            .setText(fmt::format("{}{}", texts[Text::leaderPrefix], lordName(entry.leader_nick)));
         cell.widget<TextBox>("txt_zhanli").setText(std::to_string(entry.power));
         cell.widget<ImageView>("img_userIcon").setPicture(allianceFlagPicture(entry.flag));
         return;
     }
-    cell.widget<TextBox>("txt_playerName").setText(entry.nick);
+    cell.widget<TextBox>("txt_playerName").setText(lordName(entry.nick));
     // The client holds the alliances of the login answer; a lord of another has an empty line.
     std::string alliance;
     if (entry.aid == 0) {

@@ -9,6 +9,7 @@
 #include "view/head/LordTexts.h"
 #include "view/parts/PageHeader.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,7 @@ SceneUserInfo::SceneUserInfo(Client& client, const GetUserInfo::Answer& lord) : 
     auto& root = addChild(client.layouts().loadScene("layout/Scene_MasterElse"));
     setUpPageHeader(root, *this, client.engine().audio(), std::string(texts[Text::lordInfo]));
     client.layouts().stretch(root.widget<Node>("img_listBg"));
-    root.widget<TextBox>("txt_name").setText(lord.nick);
+    root.widget<TextBox>("txt_name").setText(lordName(lord.nick));
     root.widget<TextBox>("txt_level").setText(fmt::format("Lv.{}", lord.lv));
     root.widget<TextBox>("img_zhanli/txt_zhanli").setText(lordTexts::power(texts, lord.power));
     if (lord.head != 0) {

@@ -1,7 +1,7 @@
 #include "view/mail/MailText.h"
 
-#include "core/Utf8.h"
 #include "protocol/MailRecords.h"
+#include "view/parts/PlayerText.h"
 
 #include <span>
 
@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::size_t LONGEST_HEADING = 30;
 constexpr std::size_t LONGEST_BODY = 3000;
-constexpr std::size_t LONGEST_NAME = 20;
 
 std::string joined(std::span<const std::string> texts, std::string_view between) {
     std::string all;
@@ -23,26 +22,6 @@ std::string joined(std::span<const std::string> texts, std::string_view between)
 
 } // namespace
 
-std::string plainText(std::string_view text, std::size_t characters, bool keepLines) {
-    std::string plain;
-    for (std::size_t counted = 0; !text.empty() && counted < characters;) {
-        const char32_t code = utf8::take(text);
-        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x200B && code <= 0x200F) ||
-                             (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-        if (code == U'\n' && keepLines) {
-            plain += '\n';
-        } else if (code == U'\t' || code == U'\n') {
-            plain += ' ';
-        } else if (control) {
-            continue;
-        } else {
-            utf8::append(plain, code);
-        }
-        ++counted;
-    }
-    return plain;
-}
-
 std::string mailHeading(const MailRecord& mail) {
     const MailTitle& title = mail.title;
     return plainText(title.text.empty() ? joined(title.texts, " ") : title.text, LONGEST_HEADING);
@@ -50,10 +29,6 @@ std::string mailHeading(const MailRecord& mail) {
 
 std::string mailBody(const MailContent& content) {
     return plainText(content.text.empty() ? joined(content.texts, "\n") : content.text, LONGEST_BODY, true);
-}
-
-std::string lordName(std::string_view nick) {
-    return plainText(nick, LONGEST_NAME);
 }
 
 } // namespace vz

@@ -1,15 +1,16 @@
 #include "view/mail/SceneEmailAlliance.h"
 
 #include "app/Received.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
 #include "protocol/AllianceMessages.h"
 #include "protocol/MailMessages.h"
+#include "view/alliance/AllianceMoves.h"
 #include "view/base/Client.h"
 #include "view/mail/MailText.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <fmt/format.h>
 
@@ -45,9 +46,8 @@ SceneEmailAlliance::SceneEmailAlliance(Client& client, const MailRecord& mail) :
         client.events(),
         [this](const AcceptAllianceInvite::Answer& answer) {
             if (answer.id != mailId()) return;
-            this->client().stores().user().setAllianceId(answer.aid);
             this->client().stores().mail().deleteOneMailById(folder(), answer.id);
-            this->client().director().popToRoot();
+            enterAlliance(this->client(), answer.aid);
         },
         this));
     keep(listenTo<RejectAllianceInvite>(

@@ -9,6 +9,7 @@
 #include "view/base/Client.h"
 #include "view/mail/MailText.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <array>
 

@@ -13,6 +13,7 @@
 #include "view/mail/MailText.h"
 #include "view/mail/WarReport.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <fmt/format.h>
 

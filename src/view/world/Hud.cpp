@@ -19,6 +19,7 @@
 #include "view/base/Layer.h"
 #include "view/base/MapView.h"
 #include "view/chart/PopupCoordinate.h"
+#include "view/chat/ChatRows.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
@@ -31,6 +32,7 @@
 #include "view/main/SceneTroopDetails.h"
 #include "view/mission/SceneMission.h"
 #include "view/parts/PictureNames.h"
+#include "view/parts/PlayerText.h"
 
 #include <fmt/format.h>
 
@@ -223,8 +225,8 @@ void Hud::refreshChat() {
 }
 
 void Hud::showChat(const ChatContent& last) {
-    chat_.setText(last.content);
-    chatName_.setText(last.nick ? *last.nick : std::string(client_.texts()[Text::tapToChat]));
+    chat_.setText(plainText(last.content, chatRows::MAX_CHARACTERS));
+    chatName_.setText(last.nick ? lordName(*last.nick) : std::string(client_.texts()[Text::tapToChat]));
     // A line without a portrait leaves the last one shown.
     if (last.head) chatHead_.setPicture(portraitPicture(*last.head, PortraitSize::in));
 }

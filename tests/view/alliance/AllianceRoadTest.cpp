@@ -1,12 +1,8 @@
-#include "Pilot.h"
-#include "boot/Boot.h"
-#include "engine/platform/ScratchFolder.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextBox.h"
-#include "support/ServerProcess.h"
+#include "support/DeskLord.h"
 #include "view/alliance/SceneUnionMember.h"
-#include "view/world/SceneWorld.h"
 
 #include <gmock/gmock.h>
 
@@ -15,31 +11,12 @@
 namespace vz::test {
 namespace {
 
-/// One player: a whole client on the shared local server, logged in through the desktop form onto the sea map.
-struct Lord {
-    Lord(Log& log, const ServerProcess& server, const ScratchFolder& folder, std::int64_t id) : uid(id) {
-        std::string error;
-        const Options options{
-            {Platform::linux, server.gateway(), server.game()}, folder / ("data" + std::to_string(uid)), {640, 960}};
-        client = makeClient(log, options, nullptr, error);
-        if (!client) throw std::runtime_error(error);
-        client->setHooks({.toast = [this](std::string_view text) { toasts.emplace_back(text); },
-                          .enterWorld = [this] { client->director().replace(std::make_unique<SceneWorld>(*client)); }});
-        pilot.emplace(client->engine(), Pilot::Hooks{});
-        start(*client);
-        waitFor([this] { return pilot->find("field_uid") != nullptr; });
-        (void)pilot->tap("field_uid");
-        (void)pilot->type(std::to_string(uid));
-        (void)pilot->tap("field_host");
-        (void)pilot->type(server.game());
-        (void)pilot->tap("btn_login");
+/// One player on the shared local server, who goes on to the sea map once he is in.
+struct Lord : DeskLord {
+    Lord(Log& log, const ServerProcess& server, const ScratchFolder& folder, std::int64_t id)
+        : DeskLord(log, server, folder, id, Once::onTheSea) {
         waitFor([this] { return pilot->find("node_footer/btn_juntuan") != nullptr; });
         uid = client->stores().user().getUid().value_or(0);
-    }
-
-    bool waitFor(const std::function<bool()>& condition, double seconds = 10) {
-        for (double waited = 0; waited < seconds && !condition(); waited += 0.1) pilot->wait(0.1);
-        return condition();
     }
 
     [[nodiscard]] std::string scene() const {
@@ -90,10 +67,7 @@ struct Lord {
         return waitFor([this] { return pilot->find("btn_rUp") != nullptr; });
     }
 
-    std::int64_t uid;
-    std::unique_ptr<Client> client;
-    std::optional<Pilot> pilot;
-    std::vector<std::string> toasts;
+    std::int64_t uid = 0;
 };
 
 struct AllianceRoad : testing::Test {
@@ -118,7 +92,7 @@ struct AllianceRoad : testing::Test {
     Lord bo{log, server, folder, 7002};
 };
 
-TEST_F(AllianceRoad, OneFoundsAnotherJoinsTheyTalkAndTheLeaderPromotesAndKicks) {
+TEST_F(AllianceRoad, OneFoundsAnotherAcceptsByMailTheyTalkAndTheLeaderPromotesAndKicks) {
     // Ola founds an alliance, for gold, from the alliance button of the map.
     const std::int64_t gold = ola.client->stores().user().getGold();
     ASSERT_TRUE(ola.tap("node_footer/btn_juntuan"));
@@ -144,13 +118,14 @@ TEST_F(AllianceRoad, OneFoundsAnotherJoinsTheyTalkAndTheLeaderPromotesAndKicks) 
     }));
     EXPECT_EQ(bo.client->stores().mail().getData(2).front().sub_type, 201);
 
-    // Bo goes in by the alliance's page.
-    ASSERT_TRUE(bo.tap("node_footer/btn_juntuan"));
-    ASSERT_TRUE(bo.reach("joinAlliance"));
-    ASSERT_TRUE(bo.tap("list_invite/txt_unionName"));
-    ASSERT_TRUE(bo.reach("allianceInfo"));
-    ASSERT_TRUE(bo.tap("btn_join"));
+    // Bo accepts it from his mailbox, and lands on the alliance's home screen.
+    ASSERT_TRUE(bo.tap("node_footer/btn_youjian"));
+    ASSERT_TRUE(bo.tap("folder2"));
+    ASSERT_TRUE(bo.tap("mail0"));
+    ASSERT_TRUE(bo.tap("node_accept/btn_delete"));
     ASSERT_TRUE(bo.reach("alliance"));
+    EXPECT_EQ(bo.client->director().depth(), 2U) << "the home screen stands on the map alone";
+    EXPECT_TRUE(bo.client->stores().mail().getData(2).empty());
     ASSERT_TRUE(bo.waitFor([this] { return bo.group(5).size() == 1; }));
     EXPECT_EQ(bo.client->stores().user().getAllianceId(), ola.client->stores().user().getAllianceId());
     EXPECT_TRUE(bo.client->stores().alliance().isAlly(ola.uid));

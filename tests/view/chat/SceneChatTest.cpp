@@ -132,13 +132,6 @@ TEST_F(SceneChatTest, AStrangeLineStaysWithinItsRow) {
     EXPECT_EQ(dynamic_cast<TextBox&>(*list().item(2)->find("txt_content")).text().size(), chatRows::MAX_CHARACTERS);
 }
 
-TEST_F(SceneChatTest, CuttingKeepsWholeCharacters) {
-    EXPECT_EQ(chatRows::cut("åbc", 2), "åb");
-    EXPECT_EQ(chatRows::cut("ab", 5), "ab");
-    EXPECT_EQ(chatRows::cut("\xff\xff\xff", 2), "\xff\xff");
-    EXPECT_EQ(chatRows::cut("海上の城", 3), "海上の");
-}
-
 TEST_F(SceneChatTest, TheTabsReplaceTheScreenAndBackLeavesIt) {
     open(ChatRoom::world);
     ASSERT_TRUE(pilot->tap("btn_chatTuan"));

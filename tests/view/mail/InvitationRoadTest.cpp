@@ -7,7 +7,6 @@
 #include "view/mail/SceneEmailAlliance.h"
 #include "view/mail/SceneMail.h"
 #include "view/mail/SceneMailSecond.h"
-#include "view/world/SceneWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,6 @@ struct InvitationRoad : testing::Test {
         founded = listenTo<CreateAlliance>(leader.client->events(),
                                            [this](const CreateAlliance::Answer& answer) { aid = answer.alliance.aid; });
         leader.client->request().send(CreateAlliance{.name = "Tidebreakers", .notice = ""});
-        guest.client->director().replace(std::make_unique<SceneWorld>(*guest.client));
     }
     void TearDown() override { EXPECT_EQ(log.errors(), std::vector<std::string>{}); }
 
@@ -60,7 +58,7 @@ struct InvitationRoad : testing::Test {
     ServerProcess server;
     Log log;
     DeskLord leader{log, server, folder, 6001};
-    DeskLord guest{log, server, folder, 6002};
+    DeskLord guest{log, server, folder, 6002, DeskLord::Once::onTheSea};
     Subscription founded;
     std::int64_t aid = 0;
 };
@@ -82,7 +80,8 @@ TEST_F(InvitationRoad, AnInvitationTurnedDownIsGoneAndOneAcceptedMakesAMember) {
     ASSERT_NE(openInvitation(), nullptr);
     ASSERT_TRUE(guest.pilot->tap("node_accept/btn_delete"));
     ASSERT_TRUE(waitFor([this] { return guest.client->stores().user().getAllianceId() == aid; }));
-    ASSERT_TRUE(waitFor([this] { return guest.client->director().depth() == 1; })) << "back on the map";
+    ASSERT_TRUE(waitFor([this] { return guest.client->director().runningScene()->name() == "alliance"; }));
+    EXPECT_EQ(guest.client->director().depth(), 2U) << "the alliance's home screen, over the map";
     EXPECT_TRUE(guest.client->stores().mail().getData(2).empty());
     EXPECT_EQ(guest.toasts, std::vector<std::string>{});
 }
