@@ -1,28 +1,20 @@
 // A world chat screen that has taken 2,000 lines: the median frame that takes one more line, and the median frame
 // that scrolls the list by a finger's step, each drawn and shown. Prints "add MILLISECONDS" and "scroll MILLISECONDS".
-#include "boot/Boot.h"
+#include "Bench.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
 #include "view/chat/SceneChat.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 using namespace vz;
+using namespace vz::bench;
 
 constexpr int LINES = 2'000;
 constexpr int WARM_UP = 30;
 constexpr int FRAMES = 200;
-constexpr double FRAME = 1.0 / 60;
 
 ChatMessage line(int number) {
     ChatMessage made;
@@ -36,30 +28,14 @@ ChatMessage line(int number) {
 }
 
 double median(const std::function<void(int)>& frame) {
-    std::vector<double> times;
-    for (int number = 0; number < WARM_UP + FRAMES; ++number) {
-        const auto start = std::chrono::steady_clock::now();
-        frame(number);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (number >= WARM_UP) times.push_back(took.count());
-    }
-    std::ranges::nth_element(times, times.begin() + FRAMES / 2);
-    return times[FRAMES / 2];
+    return medianMs(WARM_UP, FRAMES, frame);
 }
 
 } // namespace
 
 int main() {
-    Log log;
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("vazeroz-bench-chat-" + std::to_string(::getpid()));
-    std::string error;
-    auto client = makeClient(log, {{Platform::linux, "127.0.0.1:9", "127.0.0.1:9"}, data, {640, 960}}, nullptr, error);
-    if (!client) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
-    Engine& engine = client->engine();
+    OfflineClient client("chat");
+    Engine& engine = client.engine();
     engine.director().replace(std::make_unique<SceneChat>(*client, ChatRoom::world));
     engine.frame(FRAME);
     ChatProxy& chat = client->stores().chat();
@@ -78,7 +54,5 @@ int main() {
         engine.frame(FRAME);
     });
     fmt::print("add {:.3f}\nscroll {:.3f}\n", add, scroll);
-    client.reset();
-    std::filesystem::remove_all(data);
     return 0;
 }

@@ -2,8 +2,8 @@
 // draw calls of a frame, the median frame while a finger drags the map, the frame that redraws the window after a
 // fetch, the ratio of the dragging frame with 2,000 more fleets of others far off screen to the frame without them,
 // and the nodes alive after a thousand jumps across the sea and back against those before, each as "name value".
+#include "Bench.h"
 #include "app/Received.h"
-#include "boot/Boot.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
@@ -12,24 +12,16 @@
 #include "view/world/SceneWorld.h"
 #include "view/world/World.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
 #include <array>
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 using namespace vz;
+using namespace vz::bench;
 
 constexpr int WARM_UP = 30;
 constexpr int FRAMES = 200;
-constexpr double FRAME = 1.0 / 60;
 constexpr std::int64_t NOW = 1'800'000'000;
 constexpr world::Tile HOME{400, 300};
 constexpr int OBJECTS = 150;
@@ -38,15 +30,7 @@ constexpr int FAR_FLEETS = 2'000;
 constexpr int JUMPS = 1'000;
 
 double median(const std::function<void(int)>& frame) {
-    std::vector<double> times;
-    for (int number = 0; number < WARM_UP + FRAMES; ++number) {
-        const auto start = std::chrono::steady_clock::now();
-        frame(number);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (number >= WARM_UP) times.push_back(took.count());
-    }
-    std::ranges::nth_element(times, times.begin() + FRAMES / 2);
-    return times[FRAMES / 2];
+    return medianMs(WARM_UP, FRAMES, frame);
 }
 
 /// Every kind of object that the sea shows, on a grid two tiles apart round the castle.
@@ -88,16 +72,8 @@ void heard(Client& client, const GetWorldObjects::Answer& answer) {
 } // namespace
 
 int main() {
-    Log log;
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("vazeroz-bench-map-" + std::to_string(::getpid()));
-    std::string error;
-    auto client = makeClient(log, {{Platform::linux, "127.0.0.1:9", "127.0.0.1:9"}, data, {640, 1136}}, nullptr, error);
-    if (!client) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
-    Engine& engine = client->engine();
+    OfflineClient client("map", {640, 1136});
+    Engine& engine = client.engine();
     Stores& stores = client->stores();
     stores.system().start(NOW);
     stores.user().setData(UserRecord{.uid = 1, .lv = 10, .food = 5'000});
@@ -147,7 +123,5 @@ int main() {
     fmt::print("map_draw_calls {}\nmap_cpu_ms {:.3f}\nmap_refresh_ms {:.3f}\nmarch_scaling {:.3f}\n", drawCalls,
                dragging, refresh, crowded / dragging);
     fmt::print("map_nodes_before_jumps {}\nmap_nodes_after_jumps {}\n", before, after);
-    client.reset();
-    std::filesystem::remove_all(data);
     return 0;
 }

@@ -1,6 +1,6 @@
 // How long the fleet screens take to open: for each, the median of the frames that build it and draw it, with its
 // pictures already loaded. Prints "march_open_NAME_ms MILLISECONDS" a line.
-#include "boot/Boot.h"
+#include "Bench.h"
 #include "engine/scene/Director.h"
 #include "view/base/Layer.h"
 #include "view/march/PopupDrift.h"
@@ -11,53 +11,35 @@
 #include "view/march/SceneMarch.h"
 #include "view/march/SceneQuicken.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 using namespace vz;
+using namespace vz::bench;
 
 constexpr int WARM_UP = 5;
 constexpr int FRAMES = 41;
-constexpr double FRAME = 1.0 / 60;
 
 /// The median of the frames in which `open` builds a screen, after which `close` takes it away again.
 double median(Engine& engine, const std::function<void()>& open, const std::function<void()>& close) {
-    std::vector<double> times;
-    for (int number = 0; number < WARM_UP + FRAMES; ++number) {
-        const auto start = std::chrono::steady_clock::now();
-        open();
-        engine.frame(FRAME);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (number >= WARM_UP) times.push_back(took.count());
-        close();
-        engine.frame(FRAME);
-    }
-    std::ranges::nth_element(times, times.begin() + FRAMES / 2);
-    return times[FRAMES / 2];
+    return medianMs(
+        WARM_UP, FRAMES,
+        [&](int) {
+            open();
+            engine.frame(FRAME);
+        },
+        [&] {
+            close();
+            engine.frame(FRAME);
+        });
 }
 
 } // namespace
 
 int main() {
-    Log log;
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("vazeroz-bench-march-" + std::to_string(::getpid()));
-    std::string error;
-    auto client = makeClient(log, {{Platform::linux, "127.0.0.1:9", "127.0.0.1:9"}, data, {640, 960}}, nullptr, error);
-    if (!client) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
-    Engine& engine = client->engine();
+    OfflineClient client("march");
+    Engine& engine = client.engine();
     Director& director = engine.director();
     director.replace(std::make_unique<Scene>());
     engine.frame(FRAME);
@@ -90,5 +72,4 @@ int main() {
         {"drift", popup([&] { return PopupDrift::create(monster); })},
     };
     for (const auto& [name, milliseconds] : figures) fmt::print("march_open_{}_ms {:.3f}\n", name, milliseconds);
-    std::filesystem::remove_all(data);
 }

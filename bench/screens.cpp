@@ -1,7 +1,7 @@
 // The item, quest and profile screens: the median time from making each to its first frame drawn, with the
 // pictures cached, and a ranking of 1,000 rows against one of 20, opened and scrolled. Prints "open_NAME
 // MILLISECONDS" for each screen, "rank20 MILLISECONDS", "rank1000 MILLISECONDS" and "rank_ratio RATIO".
-#include "boot/Boot.h"
+#include "Bench.h"
 #include "engine/scene/Director.h"
 #include "view/goods/SceneGoods.h"
 #include "view/goods/SceneStore.h"
@@ -11,34 +11,18 @@
 #include "view/mission/SceneMission.h"
 #include "view/setting/SceneSetting.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <vector>
-
-#include <unistd.h>
 
 namespace {
 
 using namespace vz;
+using namespace vz::bench;
 
 constexpr int WARM_UP = 10;
 constexpr int RUNS = 60;
-constexpr double FRAME = 1.0 / 60;
 
 double median(const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int number = 0; number < WARM_UP + RUNS; ++number) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (number >= WARM_UP) times.push_back(took.count());
-    }
-    std::ranges::nth_element(times, times.begin() + RUNS / 2);
-    return times[RUNS / 2];
+    return medianMs(WARM_UP, RUNS, [&](int) { run(); });
 }
 
 Ranking ranking(int rows) {
@@ -56,16 +40,8 @@ Ranking ranking(int rows) {
 } // namespace
 
 int main() {
-    Log log;
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("vazeroz-bench-screens-" + std::to_string(::getpid()));
-    std::string error;
-    auto client = makeClient(log, {{Platform::linux, "127.0.0.1:9", "127.0.0.1:9"}, data, {640, 960}}, nullptr, error);
-    if (!client) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
-    Engine& engine = client->engine();
+    OfflineClient client("screens");
+    Engine& engine = client.engine();
     Director& director = engine.director();
     const auto opens = [&](const std::function<std::unique_ptr<Scene>()>& make) {
         return median([&] {
@@ -98,7 +74,5 @@ int main() {
     const double few = rankingCost(20);
     const double many = rankingCost(1'000);
     fmt::print("rank20 {:.3f}\nrank1000 {:.3f}\nrank_ratio {:.3f}\n", few, many, many / few);
-    client.reset();
-    std::filesystem::remove_all(data);
     return 0;
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+// What the client's benchmarks share: a whole client on a data folder of its own, and the median of timed runs.
+
+#include "boot/Boot.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace vz::bench {
+
+inline constexpr double FRAME = 1.0 / 60;
+
+/// A client drawn offscreen whose link leads nowhere, on a scratch data folder that goes with it. A client that
+/// cannot be made ends the run with the reason.
+class OfflineClient {
+public:
+    explicit OfflineClient(std::string_view name, Size window = {640, 960})
+        : data_(std::filesystem::temp_directory_path() /
+                fmt::format("vazeroz-bench-{}-{}", name, static_cast<long>(::getpid()))) {
+        std::string error;
+        client_ = makeClient(log_, {{Platform::linux, "127.0.0.1:9", "127.0.0.1:9"}, data_, window}, nullptr, error);
+        if (!client_) {
+            fmt::print(stderr, "{}\n", error);
+            std::exit(1);
+        }
+    }
+    OfflineClient(const OfflineClient&) = delete;
+    OfflineClient& operator=(const OfflineClient&) = delete;
+    ~OfflineClient() {
+        client_.reset();
+        std::filesystem::remove_all(data_);
+    }
+
+    Client& operator*() { return *client_; }
+    Client* operator->() { return client_.get(); }
+    Engine& engine() { return client_->engine(); }
+
+private:
+    Log log_;
+    std::filesystem::path data_;
+    std::unique_ptr<Client> client_;
+};
+
+/// The median, in milliseconds, of `runs` calls of `timed` (given the call's number), after `warmUp` calls that
+/// are not counted. `after` runs after each call, off the clock: it takes away what the call made.
+inline double medianMs(int warmUp, int runs, const std::function<void(int)>& timed,
+                       const std::function<void()>& after = {}) {
+    std::vector<double> times;
+    for (int number = 0; number < warmUp + runs; ++number) {
+        const auto start = std::chrono::steady_clock::now();
+        timed(number);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (number >= warmUp) times.push_back(took.count());
+        if (after) after();
+    }
+    std::ranges::nth_element(times, times.begin() + runs / 2);
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+} // namespace vz::bench
