@@ -2,22 +2,37 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBox.h"
+#include "protocol/AllianceMessages.h"
 #include "support/ClientStage.h"
 #include "view/alert/AlertGold.h"
 #include "view/alert/AlertNormal.h"
+#include "view/alliance/PopupChangeUnionFlag.h"
+#include "view/alliance/PopupCreateUnion.h"
+#include "view/alliance/SceneJoinUnion.h"
+#include "view/alliance/SceneUnion.h"
+#include "view/alliance/SceneUnionInfo.h"
+#include "view/alliance/SceneUnionInvite.h"
+#include "view/alliance/SceneUnionManager.h"
+#include "view/alliance/SceneUnionMember.h"
 #include "view/base/Layer.h"
+#include "view/building/LayerMoreInfo.h"
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/cage/PopupCageDetail.h"
+#include "view/cage/PopupFishList.h"
 #include "view/chart/PopupCoordinate.h"
+#include "view/chat/PopupHorn.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/PopupBuyItem.h"
 #include "view/goods/PopupUseItem.h"
 #include "view/goods/SceneGoods.h"
 #include "view/goods/SceneResource.h"
+#include "view/goods/SceneStore.h"
 #include "view/head/PopupChangeFlag.h"
 #include "view/head/PopupChangeHead.h"
 #include "view/head/PopupRename.h"
@@ -25,7 +40,11 @@
 #include "view/head/SceneRank.h"
 #include "view/head/SceneRankDetail.h"
 #include "view/head/SceneUserInfo.h"
+#include "view/island/PopupOnFire.h"
+#include "view/mail/SceneEmailAlliance.h"
+#include "view/mail/SceneEmailChat.h"
 #include "view/mail/SceneEmailFightMonster.h"
+#include "view/mail/SceneEmailFish.h"
 #include "view/mail/SceneEmailGather.h"
 #include "view/mail/SceneEmailSystem.h"
 #include "view/mail/SceneEmailWar.h"
@@ -43,6 +62,12 @@
 #include "view/march/SceneQuicken.h"
 #include "view/mission/SceneMission.h"
 #include "view/mission/SceneMissionDetail.h"
+#include "view/parts/PopupLackResource.h"
+#include "view/port/PopupBuyGoods.h"
+#include "view/port/PopupMerchant.h"
+#include "view/port/PopupSellGoods.h"
+#include "view/port/PopupSellResult.h"
+#include "view/port/ScenePort.h"
 #include "view/setting/SceneAccount.h"
 #include "view/setting/SceneBindAccount.h"
 #include "view/setting/SceneSetting.h"
@@ -66,12 +91,17 @@ struct Stop {
     std::string name;
     std::function<Node*(Client&)> open;
     /// How a player leaves it, when not by the back key.
-    std::function<void(Client&)> close;
+    std::function<void(Client&, Pilot&)> close;
 };
 
 /// A sheet of a castle building goes on the world scene, over the map's layers.
 Node* sheet(Client& client, std::unique_ptr<Node> made) {
     return made ? &client.director().runningScene()->addChild(std::move(made), 3) : nullptr;
+}
+
+/// For a screen that does not hear the back key.
+void leaveByTheBackButton(Client&, Pilot& pilot) {
+    EXPECT_TRUE(pilot.tap("node_header/btn_back"));
 }
 
 template <class Screen, class... Arguments>
@@ -97,7 +127,7 @@ void addRings(Client& client, std::vector<Stop>& all) {
                                dynamic_cast<SceneWorld&>(*on.director().runningScene()).jumpAndTouch(tile.x, tile.y);
                                return mapOf(on).tip();
                            },
-                           [](Client& on) { mapOf(on).removeTip(); }});
+                           [](Client& on, Pilot&) { mapOf(on).removeTip(); }});
         }
     }
 }
@@ -219,6 +249,134 @@ MailRecord battle() {
                 .army_defencer = army}};
 }
 
+/// The layer that the running scene took last: the overlay that a flow of the map opened.
+Node* topLayer(Client& client) {
+    const auto children = client.director().runningScene()->children();
+    return children.empty() ? nullptr : children.back().get();
+}
+
+/// The veteran's first own cage at sea.
+std::optional<WorldObject> ownCage(Client& client) {
+    const auto& cages = client.stores().world().getCages();
+    if (cages.empty()) return std::nullopt;
+    return cages.begin()->second;
+}
+
+MailRecord invitation(Client& client) {
+    const std::int64_t aid = client.stores().user().getAllianceId();
+    return {.id = 9003,
+            .type = 2,
+            .sub_type = 201,
+            .title = {.text = "Join us"},
+            .read_status = 1,
+            .mail = MailDetail{.content = {.lord = {.aid = aid, .nick = "Wwwwwwwwwwwwwww"}}},
+            .alliance = AllianceSummary{.aid = aid,
+                                        .name = "Wwwwwwwwwwwwwww",
+                                        .shortName = "WWW",
+                                        .leader_nick = "Wwwwwwwwwwwwwww",
+                                        .member_num = 50,
+                                        .power = 9'999'999'999,
+                                        .flag = 1}};
+}
+
+MailRecord personalLetter() {
+    return {.id = 9004,
+            .type = 1,
+            .sub_type = 100,
+            .title = {.text = "A word from the harbour master"},
+            .read_status = 1,
+            .mail = MailDetail{.content = {.text = "Your fleet is welcome in our waters.\nMind the reefs."}}};
+}
+
+/// The first port of the sea, with a ware it sells.
+std::vector<Stop> portStops() {
+    const auto port = [](Client& client) { return client.rules().ports.rows().begin()->second; };
+    return {
+        {"port",
+         [port](Client& client) -> Node* {
+             const PortRow row = port(client);
+             std::unique_ptr<ScenePort> screen = ScenePort::create(client, row.x, row.y);
+             return screen ? &client.director().push(std::move(screen)) : nullptr;
+         }},
+        {"merchant", popup<PopupMerchant>()},
+        {"buy wares",
+         [port](Client& client) -> Node* {
+             const PortRow row = port(client);
+             return Layer::addSelf(client.director(),
+                                   std::make_unique<PopupBuyGoods>(client, row.x, row.y, WarePrice{1, 999'999}));
+         }},
+        {"sell wares",
+         [port](Client& client) -> Node* {
+             const PortRow row = port(client);
+             return Layer::addSelf(client.director(), std::make_unique<PopupSellGoods>(
+                                                          client, row.x, row.y, CargoEntry{3, 120, 90}, 999'999));
+         }},
+        {"sale",
+         [](Client& client) -> Node* {
+             return Layer::addSelf(client.director(), std::make_unique<PopupSellResult>(
+                                                          client, SellWares::Answer{999'999'999, 99'999'999, 3, 0}));
+         }},
+    };
+}
+
+/// The alliance's screens, for the veteran who founded one when the tour began.
+std::vector<Stop> allianceStops() {
+    return {
+        {"alliance join", pushed<SceneJoinUnion>()},
+        {"alliance found", popup<PopupCreateUnion>()},
+        {"alliance info",
+         [](Client& client) -> Node* {
+             return &client.director().push(std::make_unique<SceneUnionInfo>(client, *invitation(client).alliance));
+         }},
+        {"alliance home", pushed<SceneUnion>()},
+        {"alliance members", pushed<SceneUnionMember>()},
+        {"alliance invite", pushed<SceneUnionInvite>()},
+        {"alliance settings", pushed<SceneUnionManager>()},
+        {"alliance flag", popup<PopupChangeUnionFlag>()},
+        {"mail invitation", [](Client& client) { return mailShown<SceneEmailAlliance>(invitation(client))(client); }},
+    };
+}
+
+/// What lies at sea round the veteran's castle: his cage, its placing and its fish, the move of the castle and its
+/// fire.
+std::vector<Stop> seaStops() {
+    return {
+        {"cage",
+         [](Client& client) -> Node* {
+             const std::optional<WorldObject> cage = ownCage(client);
+             return cage ? Layer::addSelf(client.director(), std::make_unique<PopupCageDetail>(client, *cage))
+                         : nullptr;
+         }},
+        {"fish",
+         [](Client& client) -> Node* {
+             const std::optional<WorldObject> cage = ownCage(client);
+             return cage ? Layer::addSelf(client.director(), std::make_unique<PopupFishList>(client, cage->x, cage->y))
+                         : nullptr;
+         }},
+        {"place cage",
+         [](Client& client) -> Node* {
+             const world::Tile home = client.stores().world().getCoordinate();
+             dynamic_cast<SceneWorld&>(*client.director().runningScene()).layout(home.x + 6, home.y + 6);
+             return topLayer(client);
+         }},
+        {"relocate",
+         [](Client& client) -> Node* {
+             const world::Tile home = client.stores().world().getCoordinate();
+             dynamic_cast<SceneWorld&>(*client.director().runningScene()).teleport(home.x + 20, home.y + 20);
+             return topLayer(client);
+         }},
+        {"on fire", popup<PopupOnFire>()},
+        {"horn",
+         [](Client& client) -> Node* {
+             PopupHorn::push(client.stores().chat().hornQueue(), client.layouts(), client.director(),
+                             {.nick = "Wwwwwwwwwwwwwww", .content = std::string(60, 'W')});
+             return client.director().runningScene()->find(PopupHorn::NAME);
+         },
+         // A line runs across once and takes its banner away.
+         [](Client&, Pilot& pilot) { pilot.wait(60); }},
+    };
+}
+
 std::vector<Stop> stops(Client& client) {
     std::vector<Stop> all{
         {"world", [](Client& client) { return client.director().runningScene(); }},
@@ -257,6 +415,18 @@ std::vector<Stop> stops(Client& client) {
         {"mail battle", mailShown<SceneEmailWar>(battle())},
         {"mail gathering", pushed<SceneEmailGather>()},
         {"mail monsters", pushed<SceneEmailFightMonster>()},
+        {"mail fish", pushed<SceneEmailFish>()},
+        {"mail personal", mailShown<SceneEmailChat>(personalLetter())},
+        {"store", pushed<SceneStore>(), leaveByTheBackButton},
+        {"store hot", pushed<SceneStore>(SceneStore::hot), leaveByTheBackButton},
+        {"lack resources",
+         [](Client& client) -> Node* {
+             return Layer::addSelf(
+                 client.director(),
+                 std::make_unique<PopupLackResource>(
+                     client.screens(), client.texts(), LackPurpose::upgrade,
+                     std::vector<Shortfall>{{"food", 999'999'999}, {"stone", 1}, {"metal", 22}, {"oil", 333}}, [] {}));
+         }},
         {"alert",
          [](Client& client) {
              return Layer::addSelf(client.director(), AlertNormal::create(
@@ -275,7 +445,9 @@ std::vector<Stop> stops(Client& client) {
                                                                         client.texts()[Text::linkLost], 123456, [] {}));
          }},
     };
-    for (Stop& stop : fleetStops()) all.push_back(std::move(stop));
+    for (auto* group : {&fleetStops, &portStops, &allianceStops, &seaStops}) {
+        for (Stop& stop : (*group)()) all.push_back(std::move(stop));
+    }
     for (int pos = 0; pos < 9; ++pos) {
         all.push_back({"upgrade " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});
@@ -283,6 +455,8 @@ std::vector<Stop> stops(Client& client) {
                        [pos](Client& client) { return sheet(client, NodeTrain::create(client, pos)); }});
         all.push_back({"details " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeDetail::create(client, pos)); }});
+        all.push_back({"levels " + std::to_string(pos),
+                       [pos](Client& client) { return popup(client, LayerMoreInfo::create(client, pos)); }});
         all.push_back({"speed up with gold " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, PopupSpeedUpByGold::create(client, pos)); }});
         all.push_back({"speed up with items " + std::to_string(pos),
@@ -302,6 +476,12 @@ protected:
         open(Platform::android, GetParam());
         showTheScreens();
         ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
+        // The alliance's screens want one of his own: the veteran founds it, as its popup would.
+        const Subscription founded = listenTo<CreateAlliance>(client->events(), [this](const auto& answer) {
+            client->stores().user().setAllianceId(answer.alliance.aid);
+        });
+        client->request().send(CreateAlliance{.name = "Wwwwwwwwwwwwwww", .notice = ""});
+        ASSERT_TRUE(waitFor([this] { return client->stores().user().getAllianceId() != 0; }));
         pilot->wait(1);
     }
 
@@ -335,7 +515,9 @@ protected:
         if (auto* button = dynamic_cast<const Button*>(&node); button && button->isEnabled() && within) {
             if (!within->contains(box.center())) found.push_back(Pilot::pathOf(node) + " cannot be reached");
         }
-        if (dynamic_cast<const ScrollView*>(&node)) within.reset();
+        // What scrolls or runs across a clip may lie anywhere: the clip shows the part that is meant to be seen.
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        if (dynamic_cast<const ScrollView*>(&node) || (panel && panel->isClipping())) within.reset();
         for (const auto& child : node.children()) inspect(*child, within, found);
     }
 
@@ -367,7 +549,7 @@ TEST_P(Tour, EveryScreenCanBeReadReachedAndClosed) {
         shoot(stop.name);
         if (opened == world) continue;
         if (stop.close) {
-            stop.close(*client);
+            stop.close(*client, *pilot);
             pilot->wait(0.5);
         }
         for (int presses = 0; presses < 3 && shown; ++presses) {
