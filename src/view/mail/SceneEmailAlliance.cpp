@@ -1,6 +1,7 @@
 #include "view/mail/SceneEmailAlliance.h"
 
 #include "app/Received.h"
+#include "app/Strings.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
@@ -67,7 +68,7 @@ void SceneEmailAlliance::initUnionInvite(const AllianceSummary& alliance) {
     auto& invite = addBlock("layout/Node_MailUnionInvite");
     invite.widget<TextBox>("txt_unionName")
         .setText(fmt::format("({}) {}", lordName(alliance.shortName), lordName(alliance.name)));
-    invite.widget<TextBox>("txt_zhanliValue").setText(std::to_string(alliance.power));
+    invite.widget<TextBox>("txt_zhanliValue").setText(shortNumber(static_cast<double>(alliance.power)));
     invite.widget<TextBox>("txt_memberValue").setText(fmt::format("{} / {}", alliance.member_num, MEMBER_LIMIT));
     invite.widget<TextBox>("txt_languageValue").setText("English");
     invite.widget<TextBox>("txt_chiefName").setText(fmt::format("Chief: {}", lordName(alliance.leader_nick)));
