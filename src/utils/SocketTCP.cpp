@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <poll.h>
 #include <sys/socket.h>
 #include <utility>
 
@@ -58,7 +59,8 @@ void SocketTCP::attempt(double elapsed) {
         // A non-blocking connect called again reports how the first call went: EISCONN once it has succeeded.
         const int result =
             ::connect(network_->socket.native_handle(), endpoint.data(), static_cast<socklen_t>(endpoint.size()));
-        if (!error && (result == 0 || errno == EISCONN)) {
+        const bool made = result == 0 || errno == EISCONN || (errno == EINPROGRESS && completedAtOnce());
+        if (!error && made) {
             connected_ = true;
             connecting_ = false;
             idle_ = 0;
@@ -79,6 +81,15 @@ void SocketTCP::attempt(double elapsed) {
         attempts_.cancel();
         if (timeoutHandler_) std::exchange(timeoutHandler_, {})(*this);
     }
+}
+
+bool SocketTCP::completedAtOnce() const {
+    // A peer on the same machine has often answered by the time the call returns; a look costs no wait.
+    pollfd watched{.fd = network_->socket.native_handle(), .events = POLLOUT, .revents = 0};
+    if (::poll(&watched, 1, 0) != 1 || (watched.revents & POLLOUT) == 0) return false;
+    int failure = 0;
+    socklen_t length = sizeof failure;
+    return ::getsockopt(watched.fd, SOL_SOCKET, SO_ERROR, &failure, &length) == 0 && failure == 0;
 }
 
 void SocketTCP::send(std::string_view payload) {

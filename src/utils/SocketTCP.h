@@ -57,6 +57,8 @@ private:
     struct Network;
 
     void attempt(double elapsed);
+    /// Whether the connection that the attempt began is already made.
+    [[nodiscard]] bool completedAtOnce() const;
     void poll(double elapsed);
     void flush();
     void takeFrames();

@@ -37,11 +37,12 @@ struct WorldStage : testing::Test {
     /// Opens the link to the test's server end.
     void link() {
         client.request().connect("127.0.0.1", server.port(), [] {});
-        for (int frame = 0; frame < 300 && !client.request().isConnected(); ++frame) {
+        // The client may find its connection made before this end has taken it.
+        for (int frame = 0; frame < 300 && !(client.request().isConnected() && server.accept()); ++frame) {
             server.accept();
             pilot.wait(Pilot::FRAME);
         }
-        ASSERT_TRUE(client.request().isConnected());
+        ASSERT_TRUE(client.request().isConnected() && server.accept());
         (void)server.sent();
     }
 
