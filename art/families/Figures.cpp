@@ -76,10 +76,10 @@ void bakeFigures(Studio& studio) {
     SheetPacker people;
     for (int r = 0; r < 3; ++r) {
         for (int f = 0; f < 8; ++f)
-            people.add(fmt::format("rd_move_{}_{:04}.png", r, f), figure(person(citizen, f / 8.0), rows[r], 64, 1.9));
+            people.add(fmt::format("rd_move_{}_{:04}.png", r, f), figure(person(citizen, f / 8.0), rows[r], 80, 2.5));
         for (int f = 0; f < 3; ++f)
             people.add(fmt::format("rd_idle_{}_{:04}.png", r, f),
-                       figure(person(citizen, 0, f == 1 ? 1.2 : 0), rows[r], 64, 1.9));
+                       figure(person(citizen, 0, f == 1 ? 1.2 : 0), rows[r], 80, 2.5));
     }
     studio.sheet("effect/citizens/rd_01", people);
 
@@ -87,14 +87,14 @@ void bakeFigures(Studio& studio) {
                          Outfit::Right::hammer};
     for (int f = 0; f < 5; ++f)
         studio.picture(fmt::format("effect/build/worker/work_1_{}.png", f),
-                       figure(person(builder, 0, 4 * std::sin(f / 5.0 * 2 * pi)), 30, 64, 1.9));
+                       figure(person(builder, 0, 4 * std::sin(f / 5.0 * 2 * pi)), 30, 80, 2.5));
     for (int row = 1; row <= 2; ++row) {
         for (int f = 0; f < 6; ++f)
             studio.picture(fmt::format("effect/build/worker/move_{}_{}.png", row, f),
-                           figure(person(builder, f / 6.0), row == 1 ? 30 : -30, 64, 1.9));
+                           figure(person(builder, f / 6.0), row == 1 ? 30 : -30, 80, 2.5));
         for (int f = 0; f < 2; ++f)
             studio.picture(fmt::format("effect/build/worker/stand_{}_{}.png", row, f),
-                           figure(person(builder, 0, f * 1.0), row == 1 ? 30 : -30, 64, 1.9));
+                           figure(person(builder, 0, f * 1.0), row == 1 ? 30 : -30, 80, 2.5));
     }
 
     // Soldiers of each barracks, in rows facing north-east, east and south-east of the marching order.
@@ -110,9 +110,10 @@ void bakeFigures(Studio& studio) {
     constexpr double soldierRows[] = {-30, 0, 30};
     for (const auto& [bid, outfit] : troops) {
         const int frames = bid == 2 ? 8 : bid == 5 ? 9 : 7;
-        // The map shows the second kind at 0.8 and the others at 0.3, so those are drawn larger.
-        const int size = bid == 2 ? 60 : 170;
-        const double scale = bid == 2 ? 1.6 : 4.6;
+        // The map shows the second kind at 0.8 and the others at 0.3, so those are drawn larger: all come out at the
+        // citizens' size.
+        const int size = bid == 2 ? 84 : 220;
+        const double scale = bid == 2 ? 2.2 : 5.8;
         for (int row = 1; row <= 3; ++row)
             for (int f = 0; f < frames; ++f)
                 studio.picture(
