@@ -15,7 +15,7 @@ constexpr double pi = std::numbers::pi;
 // The height of the deck's edge at a place along the hull, 0 at the stern and 1 at the bow: the sheer rises to both
 // ends, the bow more.
 double deckHeight(const Rig& r, double t) {
-    return r.freeboard * (1.25 + 0.55 * std::pow(std::max(0.0, t - 0.55) / 0.45, 2) +
+    return r.freeboard * (1.55 + 0.55 * std::pow(std::max(0.0, t - 0.55) / 0.45, 2) +
                           0.3 * std::pow(std::max(0.0, 0.3 - t) / 0.3, 2));
 }
 
@@ -64,7 +64,7 @@ Model hull(const Rig& r) {
             const double t = static_cast<double>(i) / steps;
             const double w = halfBeam(r, t), d = deckHeight(r, t), in = std::min(1.0, w * 0.5);
             const double a = side * w, b = side * (w - in);
-            wall.push_back({(t - 0.5) * r.length, {{a, d - 0.5}, {a, d + 2.2}, {b, d + 2.2}, {b, d - 0.5}}});
+            wall.push_back({(t - 0.5) * r.length, {{a, d - 0.5}, {a, d + 2.6}, {b, d + 2.6}, {b, d - 0.5}}});
         }
         m.loft(wall, {planks.lighter(0.12), planks.lighter(0.45), planks.darker(0.2), planks});
     }
