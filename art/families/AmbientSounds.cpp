@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
+#include <numbers>
 
 // The sea's own sounds: surf from shaped noise, and gulls from gliding, nasal tones.
 
@@ -10,22 +12,50 @@ namespace vz::art {
 
 namespace {
 
-// One wave: a swell of low noise that breaks into a brighter wash and drains away.
-Samples wave(Synth& synth, double seconds, double brightness, double breakAt) {
-    Samples body = synth.noise(seconds);
-    Synth::lowpass(body, 380 * brightness);
-    Synth::lowpass(body, 500 * brightness);
-    Synth::shape(body, {0, 0.35, 0.8, 1, 0.7, 0.45, 0.25, 0.1, 0});
-    Samples wash = synth.noise(seconds);
-    Synth::bandpass(wash, 1800 * brightness, 0.5);
-    std::vector<double> curve(12, 0);
-    for (std::size_t i = 0; i < curve.size(); ++i) {
-        const double t = static_cast<double>(i) / (curve.size() - 1);
-        curve[i] = t < breakAt ? std::pow(t / breakAt, 3) : std::exp(-(t - breakAt) * 5);
+// A curve of `points` over a sound's length, from a function of the time in [0, 1]; it starts at silence and tapers
+// into silence over the last sixth, so that no band stops short.
+std::vector<double> envelope(int points, const std::function<double(double)>& at) {
+    std::vector<double> curve(static_cast<std::size_t>(points));
+    for (int i = 0; i < points; ++i) {
+        const double t = static_cast<double>(i) / (points - 1);
+        curve[static_cast<std::size_t>(i)] = at(t) * std::min(1.0, (1 - t) * 6);
     }
-    curve.back() = 0;
-    Synth::shape(wash, curve);
-    Synth::add(body, wash, 0, 0.35);
+    curve.front() = 0;
+    return curve;
+}
+
+Samples band(Synth& synth, double seconds, double low, double high) {
+    Samples s = synth.noise(seconds);
+    Synth::highpass(s, low);
+    Synth::lowpass(s, high);
+    Synth::lowpass(s, high);
+    return s;
+}
+
+// One wave: a low swell that rises, breaks into a bright crash at `breakAt` (a share of its length), fizzes into
+// foam and drains back, the higher bands dying first, so that the sound darkens as the water runs out. The waves
+// are longer than the time between them, so that each rises under the tail of the one before.
+Samples wave(Synth& synth, double seconds, double brightness, double breakAt) {
+    Samples body = band(synth, seconds, 30, 260 * brightness);
+    Synth::shape(body, envelope(24, [&](double t) {
+                     return t < breakAt ? 0.35 + 0.65 * std::sin(t / breakAt * std::numbers::pi / 2)
+                                        : std::exp(-(t - breakAt) * 2.6);
+                 }));
+    Samples crash = band(synth, seconds, 200, 2400 * brightness);
+    Synth::shape(crash, envelope(32, [&](double t) {
+                     return t < breakAt ? std::pow(t / breakAt, 3) : std::exp(-(t - breakAt) * 5.5);
+                 }));
+    Samples foam = band(synth, seconds, 1800, 7000);
+    Synth::shape(foam, envelope(32, [&](double t) {
+                     const double after = t - breakAt;
+                     return after < 0 ? 0 : std::min(1.0, after * 14) * std::exp(-after * 4.5);
+                 }));
+    Samples drain = synth.noise(seconds);
+    Synth::bandpass(drain, 520 * brightness, 0.8);
+    Synth::shape(drain, envelope(24, [&](double t) { return std::exp(-std::pow((t - 0.78) / 0.14, 2)); }));
+    Synth::add(body, crash, 0, 0.6);
+    Synth::add(body, foam, 0, 0.22);
+    Synth::add(body, drain, 0, 0.3);
     return body;
 }
 
@@ -56,15 +86,15 @@ Samples gull(int variant) {
 void bakeAmbientSounds(Studio& studio) {
     Synth synth(31);
     for (int i = 1; i <= 5; ++i) {
-        Samples s = wave(synth, 2.6 + 0.5 * i, 0.8 + 0.1 * (i % 3), 0.35 + 0.05 * i);
+        Samples s = wave(synth, 5.4 + 0.5 * i, 0.8 + 0.1 * (i % 3), 0.3 + 0.04 * i);
         Synth::reverb(s, 0.6, 0.2);
-        Synth::finish(s, -9);
+        Synth::finish(s, -9, -20);
         studio.sound(fmt::format("sound/effect_wave{:02}.mp3", i), s);
     }
     for (int i = 1; i <= 7; ++i) {
         Samples s = gull(i);
-        Synth::reverb(s, 0.8, 0.35);
-        Synth::finish(s, -10);
+        Synth::reverb(s, 0.5, 0.2);
+        Synth::finish(s, -10, -18);
         studio.sound(fmt::format("sound/effect_seagull{:02}.mp3", i), s);
     }
 }

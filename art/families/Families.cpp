@@ -27,6 +27,7 @@ std::span<const Family> families() {
         Family{"objects", bakeWorldObjects},
         Family{"ports", bakePorts},
         Family{"rings", bakeRingIcons},
+        Family{"footer", bakeFooterIcons},
         Family{"overview", bakeOverview},
         Family{"markers", bakeMarkers},
         Family{"troops", bakeTroops},

@@ -50,6 +50,7 @@ void bakeParticles(Studio& studio);
 void bakeWorldObjects(Studio& studio);
 void bakePorts(Studio& studio);
 void bakeRingIcons(Studio& studio);
+void bakeFooterIcons(Studio& studio);
 void bakeOverview(Studio& studio);
 void bakeMarkers(Studio& studio);
 void bakeTroops(Studio& studio);

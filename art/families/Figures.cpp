@@ -17,13 +17,25 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// Draws a model person facing a screen heading (degrees clockwise from east) at a modest size.
+// Draws a model person facing a screen heading (degrees clockwise from east), with a dark rim of about one point
+// where the map shows it and a soft shadow at its feet, so that it reads against grass, sand and stone alike.
 Canvas figure(Model m, double heading, int size, double scale) {
     m.turn(IsoPainter::turnFor(heading));
-    Canvas c(size, size);
-    IsoPainter painter(c, size / 2.0, size * 0.82, scale);
-    painter.setShadow(0.3, 1);
+    const double originX = size / 2.0, originY = size * 0.82;
+    Canvas body(size, size);
+    IsoPainter painter(body, originX, originY, scale);
+    painter.setShadow(0, 0);
     painter.draw(m);
+
+    Canvas c(size, size);
+    Canvas shade(size, size);
+    Brush(shade).ellipse(originX + scale, originY, 4.2 * scale, 2.1 * scale).fill(Colour::hex(0x0a2030, 0.4)).end();
+    shade.blur(static_cast<int>(scale));
+    c.paint(shade, 0, 0);
+    const Canvas rim = body.silhouette(Colour::hex(0x1c1a24, 0.85));
+    const double w = 0.75 * scale;
+    for (auto [dx, dy] : {std::pair{-w, 0.0}, {w, 0.0}, {0.0, -w}, {0.0, w}}) c.paint(rim, dx, dy);
+    c.paint(body, 0, 0);
     return c;
 }
 
@@ -58,16 +70,16 @@ Canvas albatross(int f) {
 } // namespace
 
 void bakeFigures(Studio& studio) {
-    const Outfit citizen{Colour::hex(0x3f6fa8), Colour::hex(0x6b4a2a), Colour::hex(0xc99a5e)};
+    const Outfit citizen{Colour::hex(0x3d8fd8), Colour::hex(0x6b4a2a), Colour::hex(0xe8c070)};
     // Rows face south-east, east and north-east; the map mirrors them for the other three.
     constexpr double rows[] = {30, 0, -30};
     SheetPacker people;
     for (int r = 0; r < 3; ++r) {
         for (int f = 0; f < 8; ++f)
-            people.add(fmt::format("rd_move_{}_{:04}.png", r, f), figure(person(citizen, f / 8.0), rows[r], 48, 1.2));
+            people.add(fmt::format("rd_move_{}_{:04}.png", r, f), figure(person(citizen, f / 8.0), rows[r], 80, 2.5));
         for (int f = 0; f < 3; ++f)
             people.add(fmt::format("rd_idle_{}_{:04}.png", r, f),
-                       figure(person(citizen, 0, f == 1 ? 1.2 : 0), rows[r], 48, 1.2));
+                       figure(person(citizen, 0, f == 1 ? 1.2 : 0), rows[r], 80, 2.5));
     }
     studio.sheet("effect/citizens/rd_01", people);
 
@@ -75,14 +87,14 @@ void bakeFigures(Studio& studio) {
                          Outfit::Right::hammer};
     for (int f = 0; f < 5; ++f)
         studio.picture(fmt::format("effect/build/worker/work_1_{}.png", f),
-                       figure(person(builder, 0, 4 * std::sin(f / 5.0 * 2 * pi)), 30, 56, 1.4));
+                       figure(person(builder, 0, 4 * std::sin(f / 5.0 * 2 * pi)), 30, 80, 2.5));
     for (int row = 1; row <= 2; ++row) {
         for (int f = 0; f < 6; ++f)
             studio.picture(fmt::format("effect/build/worker/move_{}_{}.png", row, f),
-                           figure(person(builder, f / 6.0), row == 1 ? 30 : -30, 56, 1.4));
+                           figure(person(builder, f / 6.0), row == 1 ? 30 : -30, 80, 2.5));
         for (int f = 0; f < 2; ++f)
             studio.picture(fmt::format("effect/build/worker/stand_{}_{}.png", row, f),
-                           figure(person(builder, 0, f * 1.0), row == 1 ? 30 : -30, 56, 1.4));
+                           figure(person(builder, 0, f * 1.0), row == 1 ? 30 : -30, 80, 2.5));
     }
 
     // Soldiers of each barracks, in rows facing north-east, east and south-east of the marching order.
@@ -98,9 +110,10 @@ void bakeFigures(Studio& studio) {
     constexpr double soldierRows[] = {-30, 0, 30};
     for (const auto& [bid, outfit] : troops) {
         const int frames = bid == 2 ? 8 : bid == 5 ? 9 : 7;
-        // The map shows the second kind at 0.8 and the others at 0.3, so those are drawn larger.
-        const int size = bid == 2 ? 60 : 170;
-        const double scale = bid == 2 ? 1.6 : 4.6;
+        // The map shows the second kind at 0.8 and the others at 0.3, so those are drawn larger: all come out at the
+        // citizens' size.
+        const int size = bid == 2 ? 84 : 220;
+        const double scale = bid == 2 ? 2.2 : 5.8;
         for (int row = 1; row <= 3; ++row)
             for (int f = 0; f < frames; ++f)
                 studio.picture(

@@ -4,7 +4,8 @@
 #include <cmath>
 
 // The two pieces of music: a calm theme for the sea and a tense one while the castle burns. Each is a whole number of
-// bars, and the reverb's tail is folded back onto the start, so the loop point cannot be heard.
+// bars, and the reverb's tail is folded back onto the start, so the loop point cannot be heard; neither is faded,
+// since the end runs on into the beginning.
 
 namespace vz::art {
 
@@ -60,7 +61,7 @@ Samples calm() {
         }
     Synth::reverb(music, 0.85, 0.4);
     Synth::wrap(music, bar * 4 * beat);
-    Synth::finish(music, -5);
+    Synth::level(music, -5, -16);
     return music;
 }
 
@@ -103,7 +104,7 @@ Samples tense() {
         }
     Synth::reverb(music, 0.6, 0.3);
     Synth::wrap(music, bar * 4 * beat);
-    Synth::finish(music, -5);
+    Synth::level(music, -5, -16);
     return music;
 }
 

@@ -43,15 +43,15 @@ void bakeShip(Studio& studio, const std::string& name, const Rig& rig, int size)
 
 void bakeShips(Studio& studio) {
     bakeShip(studio, "war",
-             {62, 20, 8, Colour::hex(0x7a4a2a), Colour::hex(0xc89a64), 2, 26, 18, Colour::hex(0xffffff),
+             {62, 18, 9, Colour::hex(0x92582e), Colour::hex(0xd8aa70), 2, 28, 26, Colour::hex(0xffffff),
               Colour::hex(0xe04a36), false, true},
              150);
     bakeShip(studio, "merchant",
-             {58, 24, 8, Colour::hex(0x8a5a32), Colour::hex(0xd8b07a), 1, 30, 20, Colour::hex(0xf2e4c4),
+             {58, 22, 9, Colour::hex(0x8a5a32), Colour::hex(0xdcb47e), 1, 32, 26, Colour::hex(0xf2e4c4),
               Colour::hex(0xe8d2a4), true, true},
              150);
     bakeShip(studio, "scout",
-             {40, 13, 6, Colour::hex(0x4a6a8a), Colour::hex(0xd8c49a), 1, 16, 15, Colour::hex(0xf6f2ea), leadBlue,
+             {40, 12, 7, Colour::hex(0x4a6a8a), Colour::hex(0xd8c49a), 1, 18, 20, Colour::hex(0xf6f2ea), leadBlue,
               false, false},
              110);
 }

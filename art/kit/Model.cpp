@@ -110,21 +110,26 @@ Solid& Model::pyramid(Vec3 l, Vec3 s, double rise, Colour c) {
 }
 
 Solid& Model::loft(const std::vector<Section>& sections, Colour c, Colour deck) {
-    if (deck.a == 0) deck = c;
+    std::vector<Colour> strakes(sections.front().outline.size(), c);
+    strakes.back() = deck.a == 0 ? c : deck;
+    return loft(sections, strakes);
+}
+
+Solid& Model::loft(const std::vector<Section>& sections, const std::vector<Colour>& strakes) {
     std::vector<Face> faces;
     const auto ring = [](const Section& s) {
         std::vector<Vec3> points;
         for (auto [y, z] : s.outline) points.push_back({s.x, y, z});
         return points;
     };
-    faces.push_back({ring(sections.front()), c});
-    faces.push_back({ring(sections.back()), c});
+    faces.push_back({ring(sections.front()), strakes.front()});
+    faces.push_back({ring(sections.back()), strakes.front()});
     for (std::size_t k = 0; k + 1 < sections.size(); ++k) {
         const auto a = ring(sections[k]);
         const auto b = ring(sections[k + 1]);
         for (std::size_t i = 0; i < a.size(); ++i) {
             const std::size_t j = (i + 1) % a.size();
-            faces.push_back({{a[i], a[j], b[j], b[i]}, j == 0 ? deck : c});
+            faces.push_back({{a[i], a[j], b[j], b[i]}, strakes[i]});
         }
     }
     return solid(std::move(faces));

@@ -64,6 +64,8 @@ public:
     Solid& pyramid(Vec3 least, Vec3 size, double rise, Colour colour);
     /// Joins cross-sections into a hull; the strip along each outline's closing edge, its deck, takes `deck`.
     Solid& loft(const std::vector<Section>& sections, Colour colour, Colour deck = {});
+    /// The same with a colour for each edge of the outlines, the strake that edge sweeps; the ends take the first.
+    Solid& loft(const std::vector<Section>& sections, const std::vector<Colour>& strakes);
     Solid& solid(std::vector<Face> faces);
 
     /// Turns every point about the vertical through `centre`, by degrees counter-clockwise seen from above.

@@ -13,7 +13,7 @@ const Colour skin = Colour::hex(0xf2c8a0);
 
 void rightHand(Model& m, Outfit::Right item, double arm) {
     using R = Outfit::Right;
-    const Vec3 hand{1 + arm * 0.4, 4.2, 8};
+    const Vec3 hand{1 + arm * 0.4, 4.2, 7.4};
     switch (item) {
     case R::none: break;
     case R::sword:
@@ -92,26 +92,43 @@ Model person(const Outfit& o, double stride, double arm) {
     Model m;
     const double leg = std::sin(stride * 2 * std::numbers::pi) * 3.2;
     const double swing = arm >= 0 ? arm : -leg;
-    for (int side : {-1, 1}) m.box({-1.2 + side * leg * 0.5, side * 1.6 - 1.1, 0}, {2.4, 2.2, 7}, o.trousers);
-    m.box({-2, -3, 7}, {4, 6, 7}, o.shirt);
-    if (o.armour) m.box({-2.2, -3.2, 9}, {4.4, 6.4, 4}, steel);
-    m.box({-2.1, -3.1, 7}, {4.2, 6.2, 1}, o.trim);
-    if (o.cape) m.box({-3, -3.2, 6}, {1, 6.4, 8}, o.trim.darker(0.3));
-    m.box({-1 + swing * 0.4, 2.9, 8}, {2, 1.8, 5.5}, o.shirt.darker(0.1));
-    m.box({-1 - swing * 0.4, -4.7, 8}, {2, 1.8, 5.5}, o.shirt.darker(0.1));
-    m.prism({0, 0, 14}, 2.4, 4, 8, skin, 2.4);
+    for (int side : {-1, 1}) {
+        const double x = -1.1 + side * leg * 0.5, y = side * 1.5 - 1.1;
+        m.box({x - 0.2, y - 0.1, 0}, {2.8, 2.4, 1.3}, Colour::hex(0x3a2a20));
+        m.box({x, y, 1.3}, {2.2, 2.2, 5.2}, o.trousers);
+    }
+    // A rounded body, wider at the shoulders, belted with the trim.
+    m.prism({0, 0, 6.2}, 2.9, 7, 8, o.shirt, 3.2, 22.5);
+    if (o.armour) m.prism({0, 0, 9}, 3.35, 3.6, 8, steel, 3.4, 22.5);
+    m.prism({0, 0, 6.4}, 3.0, 1.1, 8, o.trim, 3.05, 22.5);
+    if (o.cape) m.box({-3.6, -3.2, 6}, {0.9, 6.4, 7.6}, o.trim.darker(0.3));
+    for (int side : {-1, 1}) {
+        const double x = -0.8 + side * swing * 0.4;
+        m.box({x, side > 0 ? 3.1 : -4.7, 7.6}, {1.7, 1.6, 5.6}, o.shirt.darker(0.12));
+        m.box({x + 0.1, side > 0 ? 3.2 : -4.6, 6.4}, {1.5, 1.4, 1.3}, skin);
+    }
+    // A big round head, as small figures need to be read at a glance: three rings of a sphere.
+    m.prism({0, 0, 13.2}, 2.0, 1.4, 10, skin, 3.2);
+    m.prism({0, 0, 14.6}, 3.2, 1.8, 10, skin, 3.2);
+    m.prism({0, 0, 16.4}, 3.2, 1.4, 10, skin, 2.2);
+    // Eyes, so that the figure's way of facing shows.
+    for (int side : {-1, 1}) m.box({2.9, side * 1.2 - 0.4, 15.3}, {0.5, 0.8, 1}, Colour::hex(0x2a1c12));
     using H = Outfit::Head;
     switch (o.head) {
-    case H::cap: m.prism({0, 0, 17.6}, 2.6, 2, 8, o.hat, 1.2); break;
+    case H::cap:
+        m.prism({0, 0, 16.8}, 3.5, 1.2, 10, o.hat, 3.3), m.prism({0, 0, 18}, 3.1, 1.4, 10, o.hat, 2.2);
+        m.box({1.5, -2.4, 16.8}, {3.4, 4.8, 0.6}, o.hat.darker(0.15));
+        break;
     case H::helmet:
-        m.prism({0, 0, 17.2}, 2.8, 2.8, 8, steel, 1), m.box({-0.4, -0.4, 19.6}, {0.8, 0.8, 2}, o.trim);
+        m.prism({0, 0, 16.4}, 3.6, 2.4, 10, steel, 2.8), m.prism({0, 0, 18.8}, 2.8, 0.8, 10, steel, 1.4);
+        m.box({-0.4, -0.4, 19.4}, {0.8, 0.8, 2.4}, o.trim);
         break;
     case H::tricorn:
-        m.prism({0, 0, 17.8}, 3.6, 1, 3, o.hat, 3, 60), m.prism({0, 0, 18.8}, 2.4, 1.6, 8, o.hat, 1.6);
+        m.prism({0, 0, 17.4}, 4.6, 1, 3, o.hat, 4, 60), m.prism({0, 0, 18.4}, 3, 1.6, 10, o.hat, 2.2);
         break;
-    case H::hood: m.prism({0, 0, 15.5}, 2.8, 4.5, 8, o.hat, 0.8); break;
-    case H::crown: m.prism({0, 0, 17.6}, 2.5, 2, 6, Colour::hex(0xf2c14e), 2.7); break;
-    case H::bare: m.prism({0, 0, 17.6}, 2.5, 0.8, 8, Colour::hex(0x6a4a2a), 2.2); break;
+    case H::hood: m.prism({0, 0, 14.6}, 3.7, 5.4, 10, o.hat, 1.2), m.prism({0, 0, 13}, 3.8, 1.6, 10, o.hat, 3.7); break;
+    case H::crown: m.prism({0, 0, 17.2}, 3.2, 2.4, 6, Colour::hex(0xf2c14e), 3.6); break;
+    case H::bare: m.prism({0, 0, 16.8}, 3.3, 1.4, 10, Colour::hex(0x6a4a2a), 2.4); break;
     }
     rightHand(m, o.right, swing);
     leftHand(m, o.left);

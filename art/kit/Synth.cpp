@@ -77,6 +77,9 @@ Samples Synth::pluck(double seconds, double pitch, double damping) {
     const auto period = std::max<std::size_t>(2, static_cast<std::size_t>(rate / pitch));
     std::vector<double> line(period);
     for (double& v : line) v = random();
+    // A softened excitation, raised over a few milliseconds: raw noise would start every note with a click.
+    for (int pass = 0; pass < 4; ++pass)
+        for (std::size_t k = 0; k < period; ++k) line[k] = 0.5 * (line[k] + line[(k + 1) % period]);
     Samples s(count(seconds));
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::size_t k = i % period;
@@ -84,6 +87,14 @@ Samples Synth::pluck(double seconds, double pitch, double damping) {
         line[k] = damping * 0.5 * (out + line[(k + 1) % period]);
         s[i] = static_cast<float>(out);
     }
+    const std::size_t rise = std::min(s.size() / 4, count(0.004));
+    for (std::size_t i = 0; i < rise; ++i)
+        s[i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / rise));
+    // A low string still rings when the note ends; cutting it off would click.
+    const std::size_t tail = std::min(s.size() / 4, count(0.06));
+    for (std::size_t i = 0; i < tail; ++i)
+        s[s.size() - 1 - i] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / tail));
     return s;
 }
 
@@ -180,7 +191,7 @@ void Synth::add(Samples& into, const Samples& sound, double at, double gain) {
     for (std::size_t i = 0; i < sound.size(); ++i) into[start + i] += static_cast<float>(sound[i] * gain);
 }
 
-void Synth::finish(Samples& s, double peakDb) {
+void Synth::finish(Samples& s, double peakDb, double loudestDb) {
     // Fade first, then scale: a struck sound peaks in its first milliseconds, and the fade must not take its level.
     const std::size_t edge = std::min(s.size() / 2, count(0.01));
     for (std::size_t i = 0; i < edge; ++i) {
@@ -189,12 +200,23 @@ void Synth::finish(Samples& s, double peakDb) {
         s[i] *= g;
         s[s.size() - 1 - i] *= g;
     }
+    level(s, peakDb, loudestDb);
+}
+
+void Synth::level(Samples& s, double peakDb, double loudestDb) {
     float peak = 0;
     for (float v : s) peak = std::max(peak, std::abs(v));
-    if (peak > 0) {
-        const auto g = static_cast<float>(std::pow(10.0, peakDb / 20) / peak);
-        for (float& v : s) v *= g;
+    if (peak == 0) return;
+    const std::size_t window = std::min(s.size(), count(0.05));
+    double loudest = 0, sum = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        sum += static_cast<double>(s[i]) * s[i];
+        if (i >= window) sum -= static_cast<double>(s[i - window]) * s[i - window];
+        if (i + 1 >= window) loudest = std::max(loudest, sum / static_cast<double>(window));
     }
+    double gain = std::pow(10.0, peakDb / 20) / peak;
+    if (loudest > 0) gain = std::min(gain, std::pow(10.0, loudestDb / 20) / std::sqrt(loudest));
+    for (float& v : s) v *= static_cast<float>(gain);
 }
 
 void Synth::wrap(Samples& s, double seconds) {

@@ -19,7 +19,7 @@ public:
     [[nodiscard]] static Samples tone(double seconds, double from, double to, Wave wave = Wave::sine);
     /// A bell or a struck bar: a few inharmonic partials that die away, higher ones first.
     [[nodiscard]] static Samples bell(double seconds, double pitch, double brightness = 1);
-    /// A plucked string (Karplus-Strong): warm, and dying away by itself.
+    /// A plucked string (Karplus-Strong): warm, and dying away by itself; what is left at the end fades out.
     [[nodiscard]] Samples pluck(double seconds, double pitch, double damping = 0.996);
     [[nodiscard]] Samples noise(double seconds);
 
@@ -35,8 +35,11 @@ public:
     /// A small room: combs and all-passes, mixed in with `wet`; the tail lengthens the sound.
     static void reverb(Samples& s, double room, double wet);
     static void add(Samples& into, const Samples& sound, double at, double gain = 1);
-    /// Scales to the given peak in dBFS and fades the first and last ten milliseconds, so nothing clicks.
-    static void finish(Samples& s, double peakDb = -4.5);
+    /// Fades the first and last ten milliseconds, so nothing clicks, and levels the sound as `level` does.
+    static void finish(Samples& s, double peakDb = -4.5, double loudestDb = -15);
+    /// Scales to the given peak in dBFS, or lower where its loudest 50 ms would be louder than `loudestDb` (RMS),
+    /// so that sounds of one family play at one loudness. A loop takes this alone: a fade would dip at its seam.
+    static void level(Samples& s, double peakDb, double loudestDb);
     /// For a loop: folds the part past `seconds` back onto the start, so the end runs seamlessly into the beginning.
     static void wrap(Samples& s, double seconds);
 

@@ -64,12 +64,27 @@ void checkSound(const NamedFile& named) {
     sf_close(file);
     ASSERT_GT(samples.size(), static_cast<std::size_t>(info.samplerate / 20)) << named.file << " is too short";
     // Music loops under long stretches of play; a short loop is heard going round.
-    if (named.file.starts_with("sound/music_")) {
+    const bool loops = named.file.starts_with("sound/music_");
+    if (loops) {
         EXPECT_GE(static_cast<double>(samples.size()) / info.samplerate, 30.0) << named.file << " loops too soon";
     }
     float peak = 0;
     for (float v : samples) peak = std::max(peak, std::abs(v));
     EXPECT_LT(20 * std::log10(peak), -3.0) << named.file << " peaks too high";
+    if (loops) {
+        // A loop plays on through its seam, so its end must run into its start as any two neighbours do.
+        // Nor may it fade to silence there: the seam would be heard as a dip once a round.
+        EXPECT_LT(std::abs(samples.back() - samples.front()), 0.05) << named.file << " jumps at its seam";
+        const std::size_t ms = static_cast<std::size_t>(info.samplerate) / 1000, n = samples.size();
+        const auto rms = [&](std::size_t from, std::size_t count) {
+            double sum = 0;
+            for (std::size_t i = from; i < from + count; ++i) sum += samples[i] * samples[i];
+            return std::sqrt(sum / static_cast<double>(count));
+        };
+        EXPECT_GT(rms(0, 2 * ms), 0.1 * rms(2 * ms, 20 * ms)) << named.file << " fades in at its seam";
+        EXPECT_GT(rms(n - 2 * ms, 2 * ms), 0.1 * rms(n - 22 * ms, 20 * ms)) << named.file << " fades out at its seam";
+        return;
+    }
     // A sound that starts or ends loud clicks; the first and last millisecond must be nearly still.
     const auto edge = std::min(samples.size() / 2, static_cast<std::size_t>(info.samplerate) / 1000);
     float start = 0, end = 0;
