@@ -5,7 +5,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBox.h"
-#include "protocol/AllianceMessages.h"
 #include "support/ClientStage.h"
 #include "view/alert/AlertGold.h"
 #include "view/alert/AlertNormal.h"
@@ -319,7 +318,7 @@ std::vector<Stop> portStops() {
     };
 }
 
-/// The alliance's screens, for the veteran who founded one when the tour began.
+/// The alliance's screens, of the one that the veteran leads.
 std::vector<Stop> allianceStops() {
     return {
         {"alliance join", pushed<SceneJoinUnion>()},
@@ -476,12 +475,6 @@ protected:
         open(Platform::android, GetParam());
         showTheScreens();
         ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
-        // The alliance's screens want one of his own: the veteran founds it, as its popup would.
-        const Subscription founded = listenTo<CreateAlliance>(client->events(), [this](const auto& answer) {
-            client->stores().user().setAllianceId(answer.alliance.aid);
-        });
-        client->request().send(CreateAlliance{.name = "Wwwwwwwwwwwwwww", .notice = ""});
-        ASSERT_TRUE(waitFor([this] { return client->stores().user().getAllianceId() != 0; }));
         pilot->wait(1);
     }
 
