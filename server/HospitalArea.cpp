@@ -102,12 +102,16 @@ HospitalAnswer answerOf(Lord& lord) {
     return {purseTotals(lord.user), records(lord)};
 }
 
-GetWounded::Answer woundedOf(const Lord& lord) {
-    GetWounded::Answer answer;
-    for (const auto& [aid, num] : lord.wounded) {
-        if (num > 0) answer.wounded.push_back({aid, num});
+/// The wounded that lie in the hospitals, those under the heal among them until its end is reported: the client
+/// keeps its list until then, and a fresh login is to show the same.
+std::vector<ArmyEntry> inHospitals(const Lord& lord) {
+    Counts lying = lord.wounded;
+    for (const auto& [aid, num] : lord.healing) lying[aid] += num;
+    std::vector<ArmyEntry> listed;
+    for (const auto& [aid, num] : lying) {
+        if (num > 0) listed.push_back({aid, num});
     }
-    return answer;
+    return listed;
 }
 
 void addHealing(Router& router, GameState& state) {
@@ -146,7 +150,7 @@ void addHealing(Router& router, GameState& state) {
             hospital->begin_time = 0;
             hospital->end_time = 0;
         }
-        answer.wounded = woundedOf(lord).wounded;
+        answer.wounded = inHospitals(lord);
         answer.buildings = records(lord);
         return answer;
     });
@@ -192,7 +196,7 @@ void addSpeedUps(Router& router, GameState& state) {
 } // namespace
 
 void addHospitalArea(Router& router, GameState& state) {
-    router.on<GetWounded>([](Lord& lord, const GetWounded&) { return woundedOf(lord); });
+    router.on<GetWounded>([](Lord& lord, const GetWounded&) { return GetWounded::Answer{inHospitals(lord)}; });
     addHealing(router, state);
     addSpeedUps(router, state);
 }

@@ -11,6 +11,7 @@
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/building/SceneHeal.h"
 #include "view/chart/PopupCoordinate.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/PopupLevelUp.h"
@@ -276,6 +277,7 @@ std::vector<Stop> stops(Client& client) {
          }},
     };
     for (Stop& stop : fleetStops()) all.push_back(std::move(stop));
+    all.push_back({"heal", [](Client& client) { return sheet(client, SceneHeal::create(client, 6)); }});
     for (int pos = 0; pos < 9; ++pos) {
         all.push_back({"upgrade " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});

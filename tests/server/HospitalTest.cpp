@@ -55,7 +55,9 @@ TEST_F(Hospital, AHealIsPaidAtHalfTheTrainingCostAndEndsOnTheClock) {
     Json expected = Json::parse(R"({"_method":"Hospital.heal","food":45,"stone":1,"metal":2,"oil":3,"gold":100})");
     expected["buildings"] = hospitals(2, now, now + 15);
     EXPECT_EQ(heal, expected) << "305 and 150 food; 15.25 seconds";
-    EXPECT_EQ(client_.ask("Hospital.getWounded")["wounded"], Json::parse(R"([{"aid":8002,"num":2}])"));
+    EXPECT_EQ(client_.ask("Hospital.getWounded")["wounded"],
+              Json::parse(R"([{"aid":8001,"num":10},{"aid":8002,"num":5}])"))
+        << "those under the heal lie in the hospitals until its end is reported";
     EXPECT_EQ(client_.ask("Hospital.heal", {{"army", Json::parse(R"([{"aid":8002,"num":1}])")}})["code"], 13225)
         << "one heal at a time";
 
