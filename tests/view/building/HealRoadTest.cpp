@@ -67,6 +67,17 @@ protected:
         pilot->wait(0.1);
     }
 
+    /// The countdowns over the castle's buildings.
+    [[nodiscard]] int countdowns() {
+        int found = 0;
+        const std::function<void(const Node&)> count = [&](const Node& node) {
+            if (node.name() == "countdown") ++found;
+            for (const auto& child : node.children()) count(*child);
+        };
+        count(*client->director().runningScene());
+        return found;
+    }
+
     [[nodiscard]] std::int64_t owned(int aid) {
         const std::vector<ArmyEntry>& army = client->stores().arms().getArmy();
         const auto found = std::ranges::find(army, aid, &ArmyEntry::aid);
@@ -81,6 +92,7 @@ protected:
 TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     const Totals start = totals();
+    const int jobs = countdowns();
     ASSERT_EQ(start.wounded, (std::vector<ArmyEntry>{{8001, 320}, {8021, 140}}));
 
     // A hundred deckhands for 3,050 food, healed in 100 seconds.
@@ -93,6 +105,7 @@ TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     EXPECT_EQ(client->stores().user().getFood(), start.food - 3050);
     EXPECT_EQ(hospital().status, 2);
     EXPECT_EQ(hospital().end_time - hospital().begin_time, 100);
+    EXPECT_EQ(countdowns(), jobs + 1) << "the hospital counts the heal down";
     EXPECT_EQ(client->stores().heal().getWounded(), start.wounded) << "until the end of the heal is reported";
 
     // A minute off with an item, then the rest for gold; the map reports the end and takes the troops back.
@@ -108,6 +121,7 @@ TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     ASSERT_TRUE(waitFor([&] { return owned(8001) == start.deckhands + 100; }));
     EXPECT_LT(client->stores().user().getGold(), gold);
     EXPECT_EQ(hospital().status, 0);
+    EXPECT_EQ(countdowns(), jobs);
 
     // The rest at once: the screen opens with all of them, as the resources pay for them.
     ASSERT_NO_FATAL_FAILURE(ring("icon_zhiliao"));
