@@ -182,5 +182,14 @@ TEST_F(SceneHealTest, AKindThatTheTablesLackHasNoRow) {
     EXPECT_EQ(text("txt_injured"), "Heal 2 of 42 wounded");
 }
 
+TEST_F(SceneHealTest, AListThatComesWhileOpenLeavesTheRowsNamingTheirTroops) {
+    open({{8001, 2}, {8002, 5}}, R"("food": 500, "stone": 0, "metal": 0, "oil": 0)");
+    client.stores().heal().setWounded(std::vector<ArmyEntry>{{8002, 1}});
+    ASSERT_TRUE(pilot.tap("btn_all"));
+    ASSERT_TRUE(pilot.tap("btn_all"));
+    EXPECT_EQ(screen->plan().army, (std::vector<ArmyEntry>{{8001, 2}, {8002, 5}}));
+    EXPECT_EQ(text("row_8002/txt_num"), "/5");
+}
+
 } // namespace
 } // namespace vz::test
