@@ -11,7 +11,7 @@ void addWorldArea(Router& router, GameState& state);
 void addMarchArea(Router& router, GameState& state);
 void addBuildingArea(Router& router, GameState& state);
 void addTrainingArea(Router& router, GameState& state);
-void addCastleArea(Router& router, GameState& state);
+void addHospitalArea(Router& router, GameState& state);
 void addMailArea(Router& router, GameState& state);
 void addChatArea(Router& router, GameState& state);
 void addAllianceArea(Router& router, GameState& state);

@@ -23,8 +23,9 @@ Battle::Side suffer(const Counts& troops, double share) {
     for (const auto& [aid, num] : troops) {
         const auto fallen = std::min(num, static_cast<std::int64_t>(std::ceil(static_cast<double>(num) * share)));
         const std::int64_t wound = fallen / 2;
-        side.army.push_back({.aid = aid, .lost = fallen - wound, .wound = wound, .rest = num - fallen});
-        side.lost += fallen - wound;
+        // The lost are all who fell, the wounded among them: they leave their troops for the hospital.
+        side.army.push_back({.aid = aid, .lost = fallen, .wound = wound, .rest = num - fallen});
+        side.lost += fallen;
         side.wounded += wound;
         side.rest += num - fallen;
     }
@@ -34,9 +35,9 @@ Battle::Side suffer(const Counts& troops, double share) {
 /// Shares the enemy's fallen among the kinds of a side by their numbers.
 void credit(Battle::Side& side, std::int64_t enemyFallen) {
     side.kill = enemyFallen;
-    const std::int64_t total = side.rest + side.lost + side.wounded;
+    const std::int64_t total = side.rest + side.lost;
     for (BattleArmyEntry& entry : side.army) {
-        const std::int64_t num = entry.rest + entry.lost + entry.wound;
+        const std::int64_t num = entry.rest + entry.lost;
         entry.kill = total > 0 ? enemyFallen * num / total : 0;
     }
 }
@@ -55,8 +56,8 @@ Battle Battle::fight(const Rules& rules, const Counts& attackers, const Counts& 
     const double defenderShare = battle.attackerWon ? LOSER_SHARE : WINNER_SHARE * closeness;
     battle.defender = suffer(defenders, defenderShare);
     battle.attacker = suffer(attackers, attackerShare);
-    credit(battle.attacker, battle.defender.lost + battle.defender.wounded);
-    credit(battle.defender, battle.attacker.lost + battle.attacker.wounded);
+    credit(battle.attacker, battle.defender.lost);
+    credit(battle.defender, battle.attacker.lost);
     return battle;
 }
 

@@ -15,7 +15,9 @@ namespace vz {
 struct Battle {
     struct Side {
         std::vector<BattleArmyEntry> army;
+        /// All who fell, dead or wounded.
         std::int64_t lost = 0;
+        /// Those of the lost who are wounded, as many as the hospitals take in.
         std::int64_t wounded = 0;
         std::int64_t rest = 0;
         std::int64_t kill = 0;

@@ -247,7 +247,7 @@ void Fleets::gather(MarchRecord& march, WorldObject& point) {
 void Fleets::fightMonster(MarchRecord& march, const WorldObject& monster) {
     Lord& lord = state_.lord(march.uid);
     Fleet& fleet = state_.fleets[march.id];
-    const Battle battle = Battle::fight(state_.rules, fleet.troops, monsterStrength(monster.lv));
+    Battle battle = Battle::fight(state_.rules, fleet.troops, monsterStrength(monster.lv));
     bury(lord, battle.attacker, &fleet);
     MailRecord mail{.type = FOLDER_MONSTER,
                     .sub_type = battle.attackerWon ? 601 : 602,
@@ -278,7 +278,7 @@ void Fleets::fightCastle(MarchRecord& march, Lord& defender) {
     Counts home = defender.army;
     for (const auto& [aid, num] : defender.marchArmy) home[aid] -= num;
     std::erase_if(home, [](const auto& entry) { return entry.second <= 0; });
-    const Battle battle = Battle::fight(state_.rules, fleet.troops, home);
+    Battle battle = Battle::fight(state_.rules, fleet.troops, home);
     bury(attacker, battle.attacker, &fleet);
     bury(defender, battle.defender, nullptr);
     Resources loot;
@@ -332,7 +332,7 @@ void Fleets::fightCamp(MarchRecord& march, const WorldObject& camp) {
     if (!holder || campMarch == state_.marches.end()) return turnHome(march, std::nullopt);
     Fleet& fleet = state_.fleets[march.id];
     Fleet& held = state_.fleets[camp.mid];
-    const Battle battle = Battle::fight(state_.rules, fleet.troops, held.troops);
+    Battle battle = Battle::fight(state_.rules, fleet.troops, held.troops);
     bury(attacker, battle.attacker, &fleet);
     bury(*holder, battle.defender, &held);
     const MailContent content{.attacker = reportOf(attacker), .defencer = reportOf(*holder)};
@@ -427,14 +427,20 @@ void Fleets::sailAgain(Lord& lord, int type, const Counts& troops) {
     }
 }
 
-void Fleets::bury(Lord& lord, const Battle::Side& side, Fleet* fleet) {
+void Fleets::bury(Lord& lord, Battle::Side& side, Fleet* fleet) {
     const auto lose = [](Counts& counts, int aid, std::int64_t num) {
         if ((counts[aid] -= num) <= 0) counts.erase(aid);
     };
-    for (const BattleArmyEntry& entry : side.army) {
+    std::int64_t room = woundedRoom(state_, lord);
+    for (BattleArmyEntry& entry : side.army) {
         lose(lord.army, entry.aid, entry.lost);
-        if (entry.wound > 0) lord.wounded[entry.aid] += entry.wound;
-        // The dead of a fleet are no longer away either; the wounded sail home with the rest.
+        // Wounded that the hospitals have no room for die of their wounds.
+        const std::int64_t taken = std::clamp<std::int64_t>(room, 0, entry.wound);
+        side.wounded -= entry.wound - taken;
+        entry.wound = taken;
+        room -= taken;
+        if (taken > 0) lord.wounded[entry.aid] += taken;
+        // The fallen of a fleet are no longer away: the dead are gone and the wounded in the hospital.
         if (fleet) {
             lose(lord.marchArmy, entry.aid, entry.lost);
             lose(fleet->troops, entry.aid, entry.lost);

@@ -47,9 +47,10 @@ private:
     void reachHome(std::int64_t id);
     void turnHome(MarchRecord& march, std::optional<int> result);
     void sailAgain(Lord& lord, int type, const Counts& troops);
-    /// Takes a battle's fallen from the lord as his client does from the report: the dead from his troops, and
-    /// from his fleet when the side was one, the wounded into the hospital.
-    void bury(Lord& lord, const Battle::Side& side, Fleet* fleet);
+    /// Takes a battle's fallen from the lord as his client does from the report: all of them from his troops, and
+    /// from his fleet when the side was one, and the wounded into the hospitals as far as they have room; the side's
+    /// wounded are cut to those.
+    void bury(Lord& lord, Battle::Side& side, Fleet* fleet);
     void sendReport(Lord& lord, MailRecord mail);
     void renewTile(int x, int y);
     void announce(const MarchRecord& march);

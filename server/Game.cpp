@@ -18,7 +18,7 @@ Game::Game(const Rules& rules, const ServerOptions& options, Clock clock, Log& l
     : log_(log), state_(rules, options, std::move(clock)), settlement_(state_), router_(state_),
       table_(MessageTable::Side::server), gateway_(state_, settlement_) {
     settlement_.foundWorld();
-    for (const auto add : {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addCastleArea,
+    for (const auto add : {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addHospitalArea,
                            addMailArea, addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea,
                            addMerchantArea, addItemsArea, addBookmarkArea, addGoodsArea, addUserArea}) {
         add(router_, state_);

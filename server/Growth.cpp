@@ -2,6 +2,7 @@
 
 #include "protocol/ProfileMessages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vz {
@@ -19,6 +20,20 @@ std::int64_t powerOf(const GameState& state, const Lord& lord) {
         if (const TroopRow* troop = state.rules.troops.find(aid)) troops += troop->power * static_cast<double>(num);
     }
     return power + std::llround(troops);
+}
+
+std::int64_t woundedRoom(const GameState& state, const Lord& lord) {
+    constexpr int HOSPITAL = 7;
+    std::int64_t room = 0;
+    if (const BuildingRow* row = state.rules.buildings.find(HOSPITAL)) {
+        for (const BuildingRecord& building : lord.buildings) {
+            if (building.bid == HOSPITAL) room += row->paraAt(building.lv).value_or(0);
+        }
+    }
+    for (const Counts* held : {&lord.wounded, &lord.healing}) {
+        for (const auto& [aid, num] : *held) room -= num;
+    }
+    return std::max<std::int64_t>(0, room);
 }
 
 namespace {

@@ -11,6 +11,9 @@ namespace vz {
 /// The power of a lord as the tables count it: his level, his buildings and his troops.
 [[nodiscard]] std::int64_t powerOf(const GameState& state, const Lord& lord);
 
+/// How many more wounded his hospitals take in: the room of each by its level, less those they hold or heal.
+[[nodiscard]] std::int64_t woundedRoom(const GameState& state, const Lord& lord);
+
 /// Adds experience, which counts within the level: each level filled raises him one and is pushed as
 /// "User.levelup". The client adds the level's power itself, so only the level and experience travel.
 void gainExperience(GameState& state, Lord& lord, std::int64_t exp);

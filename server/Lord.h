@@ -29,6 +29,8 @@ struct Lord {
     std::map<int, ArmyEntry> training;
     Counts marchArmy;
     Counts wounded;
+    /// The wounded under the one heal that all his hospitals share, until it is reported done.
+    Counts healing;
     Counts bag;
     Counts storedCages;
     std::vector<CargoEntry> cargo;

@@ -23,6 +23,8 @@ struct BuildingRecord {
 struct ArmyEntry {
     int aid = 0;
     std::int64_t num = 0;
+
+    constexpr bool operator==(const ArmyEntry&) const = default;
 };
 
 /// The troops chosen for a march, by troop id. On the wire the ids are written as text.

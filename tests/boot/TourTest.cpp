@@ -21,6 +21,7 @@
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/building/SceneHeal.h"
 #include "view/cage/PopupCageDetail.h"
 #include "view/cage/PopupFishList.h"
 #include "view/chart/PopupCoordinate.h"
@@ -447,6 +448,7 @@ std::vector<Stop> stops(Client& client) {
     for (auto* group : {&fleetStops, &portStops, &allianceStops, &seaStops}) {
         for (Stop& stop : (*group)()) all.push_back(std::move(stop));
     }
+    all.push_back({"heal", [](Client& client) { return sheet(client, SceneHeal::create(client, 6)); }});
     for (int pos = 0; pos < 9; ++pos) {
         all.push_back({"upgrade " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});

@@ -133,6 +133,29 @@ TEST_F(March, AMonsterBeatenGivesItsSpoilsAndItsFirstKillOnce) {
     EXPECT_EQ(bagTotal(), before + gained) << "the spoils and the first kill's rewards";
 }
 
+TEST_F(March, TheWoundedGoToTheHospitalsAsFarAsTheyHaveRoom) {
+    server_.server().withGame([&](Game& game) {
+        Lord& lord = game.state().lord(uid_);
+        lord.buildings.push_back({.pos = 1, .bid = 7, .lv = 1});
+        lord.wounded = {{8002, 999}};
+    });
+    const Json monster = nearest(1101);
+    (void)client_.ask("March.attackMonster", {{"x", monster["x"]}, {"y", monster["y"]}, {"army", {{"8001", 10}}}});
+    server_.advance(ownMarch()["end_time"].get<std::int64_t>() - server_.now());
+    const Json report = client_.await("Mail.getMail")["mail"];
+    EXPECT_EQ(report["sub_type"], 602);
+    const Json back = ownMarch();
+    // Four of ten fall, two of them wounded, and the hospital of 1,000 beds has one left.
+    const Json fallen = report["army_attacker"][0];
+    EXPECT_EQ(fallen["lost"], 4);
+    EXPECT_EQ(fallen["wound"], 1);
+    EXPECT_EQ(fallen["rest"], 6);
+    EXPECT_EQ(client_.ask("Hospital.getWounded")["wounded"],
+              Json::parse(R"([{"aid":8001,"num":1},{"aid":8002,"num":999}])"));
+    server_.advance(back["end_time"].get<std::int64_t>() - server_.now());
+    EXPECT_EQ(client_.await("March.armyBack")["army"], Json::parse(R"([{"aid":8001,"num":6}])"));
+}
+
 TEST_F(March, RefusesFleetsThatTheRulesDoNotAllow) {
     const Json metal = nearest(1401);
     const Json monster = nearest(1101);

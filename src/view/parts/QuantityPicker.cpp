@@ -18,30 +18,43 @@
 namespace vz {
 
 QuantityPicker::QuantityPicker(const LayoutRoot& root, std::string_view path, Audio& audio, Changed changed)
+    : QuantityPicker(root, path, audio, std::move(changed), Options{}) {}
+
+QuantityPicker::QuantityPicker(const LayoutRoot& root, std::string_view path, Audio& audio, Changed changed,
+                               Options options)
     : slider_(root.widget<Slider>(fmt::format("{}/slider_useMore", path))),
-      box_(root.widget<TextField>(fmt::format("{}/txt_amount", path))), changed_(std::move(changed)) {
-    addClickListener1(
-        root.widget<Button>(fmt::format("{}/btn_jian", path)), [this] { choose(amount_ - 1); }, audio);
-    addClickListener1(
-        root.widget<Button>(fmt::format("{}/btn_jia", path)), [this] { choose(amount_ + 1); }, audio);
+      box_(root.widget<TextField>(fmt::format("{}/txt_amount", path))), changed_(std::move(changed)), options_(options),
+      most_(std::max<std::int64_t>(options.least, 1)), amount_(options.least) {
+    const auto button = [&](std::string_view name, std::int64_t step) {
+        auto& pressed = root.widget<Button>(fmt::format("{}/{}", path, name));
+        const ClickRules rules{.pressScale = pressed.scaleX() * 1.1, .pressColor = PRESS_COLOR, .clip = options.clip};
+        addClickListener(
+            pressed, [this, step] { choose(current() + step); }, audio, rules);
+    };
+    button("btn_jian", -1);
+    button("btn_jia", 1);
     slider_.setRange(0, 100);
     slider_.onChange([this](double percent) {
         choose(static_cast<std::int64_t>(std::floor(percent * static_cast<double>(most_) / 100)));
     });
     box_.setMaxLength(20);
-    box_.onChange([this] {
-        if (!showing_) choose(parse(box_.text()));
-    });
+    if (options_.typedOnReturn) {
+        box_.onReturn([this] { choose(parse(box_.text())); });
+    } else {
+        box_.onChange([this] {
+            if (!showing_) choose(parse(box_.text()));
+        });
+    }
     setAmount(amount_);
 }
 
 void QuantityPicker::setMost(std::int64_t most) {
-    most_ = std::max<std::int64_t>(1, most);
+    most_ = std::max({std::int64_t{1}, options_.least, most});
     setAmount(amount_);
 }
 
 void QuantityPicker::setAmount(std::int64_t amount) {
-    amount_ = clamp(amount, most_);
+    amount_ = held(amount);
     slider_.setValue(static_cast<double>(amount_) * 100 / static_cast<double>(most_));
     showing_ = true;
     box_.setText(std::to_string(amount_));
@@ -49,8 +62,17 @@ void QuantityPicker::setAmount(std::int64_t amount) {
 }
 
 void QuantityPicker::choose(std::optional<std::int64_t> amount) {
-    setAmount(clamp(amount, most_));
+    setAmount(held(amount));
     if (changed_) changed_(amount_);
+}
+
+std::int64_t QuantityPicker::current() const {
+    if (!options_.typedOnReturn) return amount_;
+    return held(parse(box_.text()));
+}
+
+std::int64_t QuantityPicker::held(std::optional<std::int64_t> amount) const {
+    return std::clamp<std::int64_t>(amount.value_or(options_.least), options_.least, most_);
 }
 
 std::optional<std::int64_t> QuantityPicker::parse(std::string_view text) {

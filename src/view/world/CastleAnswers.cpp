@@ -192,7 +192,11 @@ void CastleAnswers::startHealCountdowns(const std::vector<BuildingRecord>& hospi
     BuildingProxy& buildings = client_.stores().building();
     for (const BuildingRecord& hospital : hospitals) buildings.updateHospitalBuilding(hospital);
     for (const BuildingRecord& hospital : buildings.getHospitals()) {
-        if (hospital.status == BuildingProxy::WORKING) client_.stores().heal().healFinished = true;
+        if (hospital.status != BuildingProxy::WORKING) continue;
+        client_.stores().heal().healFinished = true;
+        // Every hospital shows the one heal's countdown, which reports its end once for all of them.
+        Node* slot = slotPicture(hospital.pos);
+        if (slot != nullptr && slot->find("countdown") == nullptr) NodeAfterBuild::attach(client_, *slot, hospital);
     }
     client_.events().dispatch(WoundedAdded{});
 }

@@ -10,6 +10,7 @@
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/building/SceneHeal.h"
 #include "view/cage/PopupCageDetail.h"
 #include "view/head/SceneHead.h"
 #include "view/main/PopupSpeedUpByGold.h"
@@ -187,6 +188,7 @@ const std::map<std::string_view, Maker> ACTIONS{
     {"icon_breed", flow<&SceneWorld::putFish>},
     {"icon_upgrade", sheet<NodeUpgrade>},
     {"icon_xunlian", sheet<NodeTrain>},
+    {"icon_zhiliao", sheet<SceneHeal>},
     {"icon_return", comeHome},
     {"icon_occupy", march},
     {"icon_attack", march},
