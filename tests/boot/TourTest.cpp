@@ -10,7 +10,10 @@
 #include "view/base/Layer.h"
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
+#include "view/building/NodeTransform.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/building/PopupBuildingList.h"
+#include "view/building/PopupPutBuild.h"
 #include "view/chart/PopupCoordinate.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/PopupLevelUp.h"
@@ -276,11 +279,19 @@ std::vector<Stop> stops(Client& client) {
          }},
     };
     for (Stop& stop : fleetStops()) all.push_back(std::move(stop));
+    all.push_back(
+        {"build list", [](Client& client) { return popup(client, PopupBuildingList::create(client, [](int) {})); }});
+    all.push_back({"place building", [](Client& client) -> Node* {
+                       return Layer::addSelf(client.director(), std::make_unique<PopupPutBuild>(
+                                                                    client.screens(), 3, 1.0, PlacementActions{}));
+                   }});
     for (int pos = 0; pos < 9; ++pos) {
         all.push_back({"upgrade " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});
         all.push_back({"train " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeTrain::create(client, pos)); }});
+        all.push_back({"transform " + std::to_string(pos),
+                       [pos](Client& client) { return sheet(client, NodeTransform::create(client, pos)); }});
         all.push_back({"details " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeDetail::create(client, pos)); }});
         all.push_back({"speed up with gold " + std::to_string(pos),

@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/TextBox.h"
+#include "engine/ui/WidgetServices.h"
 #include "protocol/CastleMessages.h"
 #include "view/alert/AlertGold.h"
 #include "view/base/Client.h"
@@ -28,6 +29,15 @@ namespace {
 constexpr Color3 BARRED{130, 130, 130};
 /// The gap between the dots under the pages.
 constexpr double DOT_STEP = 22;
+
+/// Shows a building's picture whole within the box, in its own proportions.
+void showWithin(ImageView& view, const WidgetServices& widgets, const std::string& name, Size box) {
+    view.setPicture(name);
+    const std::optional<Picture> picture = widgets.picture(name);
+    if (!picture || picture->size.width <= 0 || picture->size.height <= 0) return;
+    const double scale = std::min(box.width / picture->size.width, box.height / picture->size.height);
+    view.setContentSize({picture->size.width * scale, picture->size.height * scale});
+}
 
 } // namespace
 
@@ -53,8 +63,9 @@ NodeTransform::NodeTransform(Client& client, const BuildingRecord& building, con
         {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, audio);
-    root_.widget<ImageView>("img_buildingBg/img_building")
-        .setPicture(buildingPicture(building_.bid, buildingStage(building_.bid, building_.lv)));
+    auto& present = root_.widget<ImageView>("img_buildingBg/img_building");
+    showWithin(present, client.widgets(), buildingPicture(building_.bid, buildingStage(building_.bid, building_.lv)),
+               present.contentSize());
     const std::string level = fmt::format("Lv.{}", building_.lv);
     root_.widget<TextBox>("txt_levelNow").setText(level);
     root_.widget<TextBox>("txt_levelRemould").setText(level);
@@ -85,8 +96,9 @@ void NodeTransform::setPageView() {
     for (std::size_t index = 0; index < targets_.size(); ++index) {
         auto& holder = pages_.addPage(std::make_unique<Node>());
         auto& picture = holder.add<ImageView>(client_.widgets());
-        picture.setPicture(buildingPicture(targets_[index], buildingStage(targets_[index], building_.lv)));
-        picture.setContentSize(page);
+        showWithin(picture, client_.widgets(),
+                   buildingPicture(targets_[index], buildingStage(targets_[index], building_.lv)), page);
+        picture.setAnchor({0.5, 0.5});
         picture.setPosition({page.width / 2, page.height / 2});
         auto& dot = dots.add<ImageView>(client_.widgets());
         dot.setPicture("ui/dot_dark.png");
