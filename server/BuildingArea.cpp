@@ -1,4 +1,5 @@
 #include "config/GoldPrice.h"
+#include "config/Transform.h"
 #include "protocol/CastleMessages.h"
 #include "server/Areas.h"
 #include "server/Castle.h"
@@ -28,9 +29,33 @@ void addBuildingArea(Router& router, GameState& state) {
                                build.pos != 4 && !castle.at(build.pos);
         if (!placeable) throw Refusal(Code::badRequest);
         if (castle.castleLevel() < kind->canbuild) throw Refusal(Code::requirementsUnmet);
-        lord.buildings.push_back({.pos = build.pos, .bid = build.bid, .lv = 1});
+        // A new building is raised at the price and in the time of its first level, and stands at level 1 when
+        // that job ends, as an upgrade ends.
+        pay(lord.user, kind->upgradeCost(1).value_or(Resources{}));
+        const std::int64_t begin = state.now();
+        lord.buildings.push_back({.pos = build.pos,
+                                  .bid = build.bid,
+                                  .lv = 0,
+                                  .status = 1,
+                                  .begin_time = begin,
+                                  .end_time = begin + state.duration(kind->upgradeTime(1).value_or(0))});
+        return BuildBuilding::Answer{castle.answer(lord.buildings.back(), false)};
+    });
+    router.on<ChangeBuilding>([&state](Lord& lord, const ChangeBuilding& change) {
+        Castle castle(state, lord);
+        BuildingRecord& building = castle.built(change.pos);
+        const std::vector<int> targets = transform::targets(state.rules, castle.row(building).bid);
+        if (building.bid == 1 || std::ranges::find(targets, change.bid) == targets.end())
+            throw Refusal(Code::badRequest);
+        if (building.status != 0) throw Refusal(Code::requirementsUnmet);
+        const Resources cost = transform::cost(castle.row(building), building.lv);
+        const std::int64_t price = transform::price(building.lv);
+        if (lord.user.gold < price) throw Refusal(Code::notEnoughGold);
+        pay(lord.user, cost);
+        lord.user.gold -= price;
+        building.bid = change.bid;
         lord.user.power = powerOf(state, lord);
-        return BuildBuilding::Answer{{{}, lord.buildings.back()}};
+        return ChangeBuilding::Answer{castle.answer(building, false)};
     });
     router.on<UpgradeBuilding>([&state](Lord& lord, const UpgradeBuilding& upgrade) {
         Castle castle(state, lord);

@@ -1,5 +1,6 @@
 #include "model/UpgradeNeeds.h"
 
+#include "config/Transform.h"
 #include "model/BuildingProxy.h"
 
 #include <array>
@@ -9,6 +10,26 @@ namespace vz {
 namespace {
 
 constexpr int MAIN_SLOT = 4;
+
+/// The resource lines of a cost in the order that the sheets list them, with what the player holds of each.
+struct Line {
+    std::string_view resource;
+    std::int64_t amount;
+    std::int64_t owned;
+};
+
+std::array<Line, 4> linesOf(const Resources& cost, const Resources& held) {
+    return {{{"stone", cost.stone, held.stone},
+             {"food", cost.food, held.food},
+             {"metal", cost.metal, held.metal},
+             {"oil", cost.oil, held.oil}}};
+}
+
+void addLine(UpgradeNeeds& needs, const Line& line) {
+    UpgradeNeed need{.resource = line.resource, .amount = line.amount, .met = line.owned >= line.amount};
+    if (!need.met) needs.lack.push_back({line.resource, line.amount - line.owned});
+    needs.rows.push_back(need);
+}
 
 UpgradeNeed developmentNeed(int lv, const BuildingProxy& castle) {
     // Up to level 8 the rule counts the other buildings; from 9 on every slot must be built to a level.
@@ -37,17 +58,22 @@ std::optional<UpgradeNeeds> upgradeNeeds(const BuildingRecord& building, const B
         needs.rows.push_back(developmentNeed(building.lv, castle));
         needs.developmentHolds = needs.rows.back().met;
     }
-    const std::array<UpgradeNeed, 4> amounts{{{.resource = "stone", .amount = cost->stone},
-                                              {.resource = "food", .amount = cost->food},
-                                              {.resource = "metal", .amount = cost->metal},
-                                              {.resource = "oil", .amount = cost->oil}}};
-    const std::array<std::int64_t, 4> owned{held.stone, held.food, held.metal, held.oil};
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
-        UpgradeNeed need = amounts[i];
-        if (need.amount <= 0) continue;
-        need.met = owned[i] >= need.amount;
-        if (!need.met) needs.lack.push_back({need.resource, need.amount - owned[i]});
-        needs.rows.push_back(need);
+    for (const Line& line : linesOf(*cost, held)) {
+        if (line.amount > 0) addLine(needs, line);
+    }
+    return needs;
+}
+
+UpgradeNeeds transformNeeds(const BuildingRecord& building, const BuildingRow& row, const Resources& held) {
+    UpgradeNeeds needs;
+    const std::array<Line, 4> lines = linesOf(transform::cost(row, building.lv), held);
+    if (building.lv <= 1) {
+        addLine(needs, {lines[0].resource, 0, 0});
+        addLine(needs, {lines[1].resource, 0, 0});
+        return needs;
+    }
+    for (const Line& line : lines) {
+        if (line.amount > 0) addLine(needs, line);
     }
     return needs;
 }

@@ -42,6 +42,11 @@ struct UpgradeNeeds {
 [[nodiscard]] std::optional<UpgradeNeeds> upgradeNeeds(const BuildingRecord& building, const BuildingRow& row,
                                                        const BuildingProxy& castle, const Resources& held);
 
+/// The lines of what turning `building` into another kind asks (`transform::cost`) of a player who holds `held`.
+/// A level-1 building asks nothing, and shows it as stone and food at 0.
+[[nodiscard]] UpgradeNeeds transformNeeds(const BuildingRecord& building, const BuildingRow& row,
+                                          const Resources& held);
+
 /// The troop that the next level of a barracks unlocks; none for another kind, or once all ten are unlocked.
 [[nodiscard]] const TroopRow* nextTroop(const Rules& rules, int bid, int lv);
 

@@ -20,7 +20,10 @@
 #include "view/building/LayerMoreInfo.h"
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
+#include "view/building/NodeTransform.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/building/PopupBuildingList.h"
+#include "view/building/PopupPutBuild.h"
 #include "view/building/SceneHeal.h"
 #include "view/cage/PopupCageDetail.h"
 #include "view/cage/PopupFishList.h"
@@ -449,11 +452,19 @@ std::vector<Stop> stops(Client& client) {
         for (Stop& stop : (*group)()) all.push_back(std::move(stop));
     }
     all.push_back({"heal", [](Client& client) { return sheet(client, SceneHeal::create(client, 6)); }});
+    all.push_back(
+        {"build list", [](Client& client) { return popup(client, PopupBuildingList::create(client, [](int) {})); }});
+    all.push_back({"place building", [](Client& client) -> Node* {
+                       return Layer::addSelf(client.director(), std::make_unique<PopupPutBuild>(
+                                                                    client.screens(), 3, 1.0, PlacementActions{}));
+                   }});
     for (int pos = 0; pos < 9; ++pos) {
         all.push_back({"upgrade " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeUpgrade::create(client, pos)); }});
         all.push_back({"train " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeTrain::create(client, pos)); }});
+        all.push_back({"transform " + std::to_string(pos),
+                       [pos](Client& client) { return sheet(client, NodeTransform::create(client, pos)); }});
         all.push_back({"details " + std::to_string(pos),
                        [pos](Client& client) { return sheet(client, NodeDetail::create(client, pos)); }});
         all.push_back({"levels " + std::to_string(pos),

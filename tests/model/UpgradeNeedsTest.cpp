@@ -1,5 +1,6 @@
 #include "model/UpgradeNeeds.h"
 #include "StoreFixture.h"
+#include "config/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,42 @@ TEST_F(UpgradeNeedsTest, TheTopLevelHasNothingToAsk) {
     buildCastle(30, 8, 30);
     EXPECT_FALSE(needsAt(1, BuildingRow::topLevel));
     EXPECT_TRUE(needsAt(1, BuildingRow::topLevel - 1));
+}
+
+TEST_F(UpgradeNeedsTest, AChangeOfKindAsksWhatTheLevelBelowCostUpToItsFirstResourceOfNothing) {
+    const BuildingRow row = barracksRow();
+    struct Case {
+        int lv;
+        Resources held;
+        std::vector<UpgradeNeed> rows;
+        Resources cost;
+    };
+    const Case cases[] = {
+        // A first level asks nothing, shown as stone and food at 0.
+        {1, {}, {{.resource = "stone"}, {.resource = "food"}}, {}},
+        // Level 7 asks what level 6 cost: 6 food, 12 stone and no metal, which ends the list before the oil.
+        {7,
+         {.food = 6, .stone = 11},
+         {{.resource = "stone", .amount = 12, .met = false}, {.resource = "food", .amount = 6}},
+         {.food = 6, .stone = 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lv);
+        const UpgradeNeeds needs = transformNeeds({.pos = 0, .bid = 2, .lv = c.lv}, row, c.held);
+        EXPECT_EQ(needs.rows, c.rows);
+        EXPECT_EQ(transform::cost(row, c.lv), c.cost);
+    }
+    const UpgradeNeeds short7 = transformNeeds({.pos = 0, .bid = 2, .lv = 7}, row, {.food = 6, .stone = 11});
+    ASSERT_EQ(short7.lack.size(), 1U);
+    EXPECT_EQ(short7.lack[0].name, "stone");
+    EXPECT_EQ(short7.lack[0].num, 1);
+    EXPECT_EQ(transform::price(1), 50);
+    EXPECT_EQ(transform::price(7), 350);
+}
+
+TEST_F(UpgradeNeedsTest, AKindMayBecomeAnyOtherButTheCitadelAndTheAcademy) {
+    EXPECT_EQ(transform::targets(rules, 3), (std::vector<int>{2, 4, 5, 6, 7, 8, 10}));
+    EXPECT_EQ(transform::targets(rules, 9), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 10}));
 }
 
 TEST_F(UpgradeNeedsTest, TheBarracksPreviewIsTheTroopThatTheNextLevelsUnlock) {

@@ -83,14 +83,54 @@ TEST_F(Building, SpeedUpsTakeTheirSecondsAndOnlyTheRightKindsServe) {
     EXPECT_EQ(client_.ask("Building.accelerateByGold", {{"pos", 4}})["code"], 13225) << "nothing left to speed up";
 }
 
-TEST_F(Building, NewBuildingsStandOnFreeSlotsThatTheCastleAllows) {
-    EXPECT_EQ(client_.ask("Building.build", {{"pos", 1}, {"bid", 6}}), Json::parse(R"({"_method":"Building.build",
-                  "building":{"pos":1,"bid":6,"lv":1,"status":0,"begin_time":0,"end_time":0}})"));
+TEST_F(Building, NewBuildingsStandOnFreeSlotsThatTheCastleAllowsForTheCostAndTimeOfTheirFirstLevel) {
+    const std::int64_t now = server_.now();
+    EXPECT_EQ(client_.ask("Building.build", {{"pos", 1}, {"bid", 6}}),
+              Json::parse(fmt::format(R"({{"_method":"Building.build",
+                  "food":59160,"stone":59160,"metal":30000,"oil":20000,"gold":5000,
+                  "building":{{"pos":1,"bid":6,"lv":0,"status":1,"begin_time":{},"end_time":{}}}}})",
+                                      now, now + 98)));
     const std::vector<std::pair<Json, int>> refused{
         {{{"pos", 1}, {"bid", 8}}, 13960}, {{{"pos", 4}, {"bid", 8}}, 13960},  {{{"pos", 9}, {"bid", 8}}, 13960},
         {{{"pos", 2}, {"bid", 1}}, 13960}, {{{"pos", 2}, {"bid", 99}}, 13960}, {{{"pos", 2}, {"bid", 9}}, 13225}};
     for (const auto& [fields, code] : refused) EXPECT_EQ(client_.ask("Building.build", fields)["code"], code) << fields;
+    change([](Lord& lord) { lord.user.food = 100; });
+    EXPECT_EQ(client_.ask("Building.build", {{"pos", 2}, {"bid", 6}})["code"], 13963) << "short of food";
     EXPECT_EQ(client_.ask("User.login")["building"].size(), 3U);
+
+    // The first level stands when the job ends, as an upgrade does.
+    const Json done = client_.ask("Building.upgradeComplete", {{"pos", 1}});
+    EXPECT_EQ(done["building"], Json::parse(R"({"pos":1,"bid":6,"lv":1,"status":0,"begin_time":0,"end_time":0})"));
+    EXPECT_EQ(done["exp"], 41);
+}
+
+TEST_F(Building, AnIdleBuildingChangesItsKindForTheCostOfItsLevelBelowAndFiftyGoldALevel) {
+    EXPECT_EQ(client_.ask("Building.change", {{"pos", 0}, {"bid", 2}}), Json::parse(R"({"_method":"Building.change",
+                  "food":60000,"stone":60000,"metal":30000,"oil":20000,"gold":4950,
+                  "building":{"pos":0,"bid":2,"lv":1,"status":0,"begin_time":0,"end_time":0}})"));
+    change([](Lord& lord) { lord.buildings[0].lv = 3; });
+    // The second level of an archery range cost 1,760 food and as much stone.
+    const Json third = client_.ask("Building.change", {{"pos", 0}, {"bid", 10}});
+    EXPECT_EQ(third["food"], 60000 - 1760);
+    EXPECT_EQ(third["stone"], 60000 - 1760);
+    EXPECT_EQ(third["gold"], 4950 - 150);
+    EXPECT_EQ(third["building"]["bid"], 10);
+
+    const std::vector<std::pair<Json, int>> refused{
+        {{{"pos", 0}, {"bid", 1}}, 13960},  {{{"pos", 0}, {"bid", 9}}, 13960}, {{{"pos", 0}, {"bid", 10}}, 13960},
+        {{{"pos", 0}, {"bid", 11}}, 13960}, {{{"pos", 4}, {"bid", 2}}, 13960}, {{{"pos", 7}, {"bid", 2}}, 13960}};
+    for (const auto& [fields, code] : refused)
+        EXPECT_EQ(client_.ask("Building.change", fields)["code"], code) << fields;
+    change([](Lord& lord) { lord.user.gold = 149; });
+    EXPECT_EQ(client_.ask("Building.change", {{"pos", 0}, {"bid", 2}})["code"], 13964) << "short of gold";
+    change([](Lord& lord) {
+        lord.user.gold = 5000;
+        lord.user.stone = 0;
+    });
+    EXPECT_EQ(client_.ask("Building.change", {{"pos", 0}, {"bid", 2}})["code"], 13963) << "short of stone";
+    change([](Lord& lord) { lord.buildings[0].status = 1; });
+    EXPECT_EQ(client_.ask("Building.change", {{"pos", 0}, {"bid", 2}})["code"], 13225) << "busy";
+    EXPECT_EQ(user()["gold"], 5000) << "a refused change takes nothing";
 }
 
 TEST_F(Building, BarracksTrainWhatTheirLevelUnlocksAndHandTheTroopsOverWhenDone) {

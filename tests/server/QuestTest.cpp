@@ -23,7 +23,7 @@ TEST(Quest, QuestsAdvanceWithTheCastleAndPayOnceWhenClaimed) {
     EXPECT_EQ(client.ask("Task.getReward", {{"index", 0}})["task"]["task0"], 1030) << "claimed once, it moves on";
 
     const Json login = client.ask("User.login");
-    EXPECT_EQ(login["user"]["stone"], 60000 + 4500 + 7500);
+    EXPECT_EQ(login["user"]["stone"], 60000 - 840 + 4500 + 7500);
     EXPECT_EQ(login["user"]["gold"], 5000 + 99);
     EXPECT_EQ(std::ranges::count(login["bag"], Json{{"gid", 2029}, {"num", 6 + 2}}), 1);
 

@@ -19,6 +19,8 @@ public:
     /// An empty name shows nothing. A picture that cannot be had has been logged, and shows nothing.
     void setPicture(const std::string& name, std::optional<NineSlice::Insets> insets = std::nullopt);
     [[nodiscard]] const std::string& picture() const { return name_; }
+    /// What draws a whole picture, for a filter; null for a nine-slice or no picture.
+    [[nodiscard]] Sprite* sprite() { return sprite_; }
     void setColor(Color3 color) override;
 
 protected:

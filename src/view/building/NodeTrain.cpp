@@ -12,6 +12,7 @@
 #include "protocol/CastleMessages.h"
 #include "view/base/Client.h"
 #include "view/parts/PopupLackResource.h"
+#include "view/parts/ResourceHeader.h"
 
 #include <fmt/format.h>
 
@@ -25,9 +26,6 @@ constexpr Color3 SHORT_COLOR{255, 0, 0};
 /// Locked troops are shown dimmed to grey.
 constexpr Color3 LOCKED_TINT{110, 110, 110};
 constexpr double SOLDIER_SCALE = 0.8;
-/// The castle levels above which metal and oil are in the game.
-constexpr int METAL_FROM = 10;
-constexpr int OIL_FROM = 15;
 
 std::vector<int> troopList(int bid) {
     std::vector<int> troops;
@@ -65,7 +63,8 @@ NodeTrain::NodeTrain(Client& client, int pos, const BuildingRow& building, int l
     root_.widget<TextBox>("txt_title").setText(std::string(client.texts()[Text::train]));
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, audio);
-    showHeader();
+    // The header shows what the player held on opening; the sheet closes on the answers that change it.
+    ResourceHeader(root_).show(client.stores().user());
     picker_.emplace(root_, "panel_make/node_quantity", audio, [this](std::int64_t) { refresh(); });
     picker_->setMost(building.paraAt(lv).value_or(1));
     picker_->setAmount(picker_->most());
@@ -75,8 +74,8 @@ NodeTrain::NodeTrain(Client& client, int pos, const BuildingRow& building, int l
         root_.widget<Button>("btn_make"), [this] { train(); }, audio);
     addClickListener1(
         root_.widget<Button>("btn_makeByMoney"), [this] { trainNow(); }, audio);
-    const bool metal = client.stores().user().getCastleLevel() > METAL_FROM;
-    const bool oil = client.stores().user().getCastleLevel() > OIL_FROM;
+    const bool metal = client.stores().user().getCastleLevel() >= ResourceHeader::METAL_FROM;
+    const bool oil = client.stores().user().getCastleLevel() >= ResourceHeader::OIL_FROM;
     root_.widget<Node>("panel_useKuang").setVisible(metal);
     root_.widget<Node>("panel_useYou").setVisible(oil);
     fillList();
@@ -84,17 +83,6 @@ NodeTrain::NodeTrain(Client& client, int pos, const BuildingRow& building, int l
     keep(listenTo<TrainTroops>(client.events(), heard, this));
     keep(listenTo<TrainTroopsWithGold>(client.events(), heard, this));
     keep(listenTo<TrainTroopsImmediately>(client.events(), heard, this));
-}
-
-void NodeTrain::showHeader() {
-    // The header shows what the player held on opening; the sheet closes on the answers that change it.
-    const UserProxy& user = client_.stores().user();
-    root_.widget<TextBox>("txt_liangNum").setText(shortNumber(static_cast<double>(user.getFood())));
-    root_.widget<TextBox>("txt_shiNum").setText(shortNumber(static_cast<double>(user.getStone())));
-    root_.widget<TextBox>("txt_kuangNum").setText(shortNumber(static_cast<double>(user.getMetal())));
-    root_.widget<TextBox>("txt_youNum").setText(shortNumber(static_cast<double>(user.getOil())));
-    root_.widget<Node>("panel_kuang").setVisible(user.getCastleLevel() > METAL_FROM);
-    root_.widget<Node>("panel_you").setVisible(user.getCastleLevel() > OIL_FROM);
 }
 
 void NodeTrain::fillList() {

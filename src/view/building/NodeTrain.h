@@ -31,7 +31,6 @@ public:
 private:
     NodeTrain(Client& client, int pos, const BuildingRow& building, int lv, std::vector<int> troops, int limit);
 
-    void showHeader();
     void fillList();
     void choose(std::size_t index);
     void setTexts(const TroopRow& troop);

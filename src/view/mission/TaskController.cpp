@@ -47,7 +47,8 @@ void build(Client& client, int pos) {
     if (!map) return;
     const world::Tile castle = client.stores().world().getCoordinate();
     client.director().popToRoot();
-    map->jumpTo(castle.x + pos % 3, castle.y + pos / 3);
+    // The free slot's ring menu opens as a tap there would, with the building list one tap away.
+    map->jumpAndTouch(castle.x + pos % 3, castle.y + pos / 3);
 }
 
 void upgradeBuild(Client& client, int pos) {

@@ -16,7 +16,7 @@ enum Kind : int { main = 1, side = 2 };
 /// Follows the quest of the slot; `list` is the quest list it was asked from, if any.
 void go(Client& client, Kind kind, int slot, SceneMission* list = nullptr);
 
-/// Back to the map, centred on the castle's slot.
+/// Back to the map, centred on the castle's free slot, with its ring menu open.
 void build(Client& client, int pos);
 /// Back to the map, with the upgrade sheet of the building in the slot.
 void upgradeBuild(Client& client, int pos);

@@ -50,6 +50,7 @@ void MapAnswers::listenToCastle(Node& owner) {
     owner.keep(listenTo<BuildBuilding>(
         bus,
         [this](const BuildBuilding::Answer& answer) {
+            client_.stores().user().apply(answer.totals);
             client_.stores().building().addBuilding(answer.building);
             world_.updateObject();
         },

@@ -4,9 +4,12 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
+#include "protocol/CastleMessages.h"
 #include "protocol/WorldMessages.h"
 #include "view/base/Client.h"
 #include "view/base/Layer.h"
+#include "view/building/PopupBuildingList.h"
+#include "view/building/PopupPutBuild.h"
 #include "view/cage/PopupFishList.h"
 #include "view/cage/PopupPutCage.h"
 #include "view/island/PopupTeleport.h"
@@ -100,6 +103,26 @@ void PlacementFlows::stopLayout() {
 
 void PlacementFlows::putFish(int x, int y) {
     Layer::addSelf(client_.director(), std::make_unique<PopupFishList>(client_, x, y));
+}
+
+void PlacementFlows::addBuilding(int x, int y, int pos) {
+    Layer::addSelf(client_.director(),
+                   PopupBuildingList::create(client_, [this, x, y, pos](int bid) { placeBuilding(x, y, pos, bid); }));
+}
+
+void PlacementFlows::placeBuilding(int x, int y, int pos, int bid) {
+    scene_.scrollTo(x, y, CENTRE_SECONDS);
+    scene_.world().addLayout(x, y);
+    // The server judges the slot and the kind; the marker only shows the tile.
+    Layer::addSelf(client_.director(),
+                   std::make_unique<PopupPutBuild>(
+                       client_.screens(), bid, scene_.scrollView().zoom(),
+                       PlacementActions{.release = [this, x, y] { scene_.scrollTo(x, y, SETTLE_SECONDS); },
+                                        .confirm =
+                                            [this, pos, bid] {
+                                                client_.request().send(BuildBuilding{pos, bid});
+                                            },
+                                        .stop = [this] { stopLayout(); }}));
 }
 
 } // namespace vz

@@ -55,6 +55,8 @@ public:
     void stopLayout() { placements_.stopLayout(); }
     /// Chooses the fish for the empty own cage on the tile.
     void putFish(int x, int y) { placements_.putFish(x, y); }
+    /// Raises a building of a kind that the player picks on the free own castle slot `pos` at tile (x, y).
+    void addBuilding(int x, int y, int pos) { placements_.addBuilding(x, y, pos); }
 
     /// Opens the fleet menu of the march's ship, when the ship is drawn.
     void addTroopTip(const std::string& id);

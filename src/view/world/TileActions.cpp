@@ -9,6 +9,7 @@
 #include "view/base/Layer.h"
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
+#include "view/building/NodeTransform.h"
 #include "view/building/NodeUpgrade.h"
 #include "view/building/SceneHeal.h"
 #include "view/cage/PopupCageDetail.h"
@@ -58,6 +59,16 @@ TileAction flow(TipLayer& menu) {
     return [&menu, scene, tile = menu.getTile()] {
         menu.world().removeTip();
         (scene->*Flow)(tile.x, tile.y);
+    };
+}
+
+/// The building list of the tapped free castle slot.
+TileAction build(TipLayer& menu) {
+    SceneWorld* scene = menu.world().getScene();
+    if (!scene || !menu.slot()) return {};
+    return [&menu, scene, tile = menu.getTile(), pos = *menu.slot()] {
+        menu.world().removeTip();
+        scene->addBuilding(tile.x, tile.y, pos);
     };
 }
 
@@ -186,9 +197,11 @@ const std::map<std::string_view, Maker> ACTIONS{
     {"icon_move", flow<&SceneWorld::teleport>},
     {"icon_place", flow<&SceneWorld::layout>},
     {"icon_breed", flow<&SceneWorld::putFish>},
+    {"icon_build", build},
     {"icon_upgrade", sheet<NodeUpgrade>},
     {"icon_xunlian", sheet<NodeTrain>},
     {"icon_zhiliao", sheet<SceneHeal>},
+    {"icon_reform", sheet<NodeTransform>},
     {"icon_return", comeHome},
     {"icon_occupy", march},
     {"icon_attack", march},

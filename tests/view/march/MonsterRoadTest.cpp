@@ -1,4 +1,4 @@
-#include "view/march/SeaStage.h"
+#include "support/SeaStage.h"
 
 #include "view/march/SceneMarch.h"
 #include "view/march/SceneQuicken.h"
@@ -89,10 +89,7 @@ TEST_F(MonsterRoad, AHuntSpedOutAndHomeLeavesWhatAFreshLoginShows) {
     EXPECT_THAT(after.away, testing::IsEmpty());
     heard_ = {};
     home_ = {};
-    client.reset();
-    worldsEntered = 0;
-    open(Platform::android);
-    ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
+    ASSERT_NO_FATAL_FAILURE(logInAfresh());
     EXPECT_EQ(totals(), after);
 }
 

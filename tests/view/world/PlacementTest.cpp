@@ -190,6 +190,94 @@ TEST_F(Placement, ACageOnATakenTileIsRefusedWithoutSending) {
     EXPECT_EQ(pilot.find("btn_cancel"), nullptr);
 }
 
+TEST_F(Placement, TheBuildingListOffersTheKindsBetweenTheCitadelAndTheLastThatTheCastleLevelAllows) {
+    // A castle of level 5 with an infirmary (kind 7) in slot 0.
+    world->addBuilding(401, 300, 5);
+    settle();
+    const auto& kinds = client.rules().buildings;
+    std::vector<int> offered;
+    std::vector<int> grey;
+    for (int bid = 1; bid <= static_cast<int>(kinds.rows().size()); ++bid) {
+        Node* item = pilot.find("building_" + std::to_string(bid));
+        if (!item) continue;
+        offered.push_back(bid);
+        if (!pilot.find("building_" + std::to_string(bid) + "/txt_haveBuiltNum")) grey.push_back(bid);
+    }
+    EXPECT_EQ(offered, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    // The dockyard asks for level 6 and the academy for 7; the infirmary's 5 is the castle's own.
+    EXPECT_EQ(grey, (std::vector<int>{4, 9}));
+    EXPECT_EQ(widget<TextBox>("building_7/txt_haveBuiltNum").text(), client.texts().format<Text::builtCount>(1));
+    EXPECT_EQ(widget<TextBox>("building_2/txt_haveBuiltNum").text(), client.texts().format<Text::builtCount>(0));
+    EXPECT_EQ(widget<ImageView>("building_4/img_building").picture(), "world/buildingList_04.png");
+
+    ASSERT_TRUE(pilot.tap("building_4"));
+    settle();
+    EXPECT_NE(pilot.find("building_2"), nullptr) << "a grey kind takes no tap";
+    EXPECT_EQ(pilot.find("btn_confirm"), nullptr);
+    pilot.tap(Vec2{320, 1000});
+    settle();
+    EXPECT_EQ(pilot.find("building_2"), nullptr) << "a tap above the list closes it";
+    EXPECT_EQ(pilot.find("btn_confirm"), nullptr);
+    EXPECT_THAT(orders(), testing::IsEmpty());
+}
+
+TEST_F(Placement, APickedKindStandsOnItsSlotAtTheMapsZoomAndIsSentOnConfirm) {
+    world->addBuilding(401, 300, 5);
+    settle();
+    ASSERT_TRUE(pilot.tap("building_3"));
+    settle();
+    EXPECT_EQ(pilot.find("building_3"), nullptr) << "the list went";
+    auto& picture = widget<ImageView>("img_cage");
+    EXPECT_EQ(picture.picture(), "world/building_3.png");
+    EXPECT_EQ(picture.scaleX(), world->scrollView().zoom());
+    EXPECT_EQ(pilot.find("img_cageUp"), nullptr);
+    EXPECT_EQ(widget<TextBox>("txt_confirm").text(), client.texts()[Text::place]);
+    EXPECT_THAT(redCells(), testing::ElementsAre(0)) << "the marker lies on the castle's own tile";
+    const Vec2 centred = world->scrollView().contentOffset();
+
+    // The slot is fixed: a drag moves nothing, and the map settles back on the slot.
+    using Phase = input::Touch::Phase;
+    finger(Phase::began, {200, 500});
+    finger(Phase::moved, {320, 560});
+    EXPECT_EQ(world->scrollView().contentOffset(), centred);
+    finger(Phase::ended, {320, 560});
+    pilot.wait(0.3);
+    EXPECT_NEAR(world->scrollView().contentOffset().x, centred.x, 0.5);
+    EXPECT_NEAR(world->scrollView().contentOffset().y, centred.y, 0.5);
+
+    ASSERT_TRUE(pilot.tap("btn_confirm"));
+    pilot.wait(0.2);
+    EXPECT_EQ(orders(), (std::vector<nlohmann::json>{{{"_method", "Building.build"}, {"pos", 5}, {"bid", 3}}}));
+    EXPECT_EQ(pilot.find("btn_confirm"), nullptr);
+    EXPECT_THAT(redCells(), testing::IsEmpty()) << "the marker went with the overlay";
+
+    hear(R"({"_method": "Building.build", "food": 160, "stone": 0,
+             "building": {"pos": 5, "bid": 3, "lv": 0, "status": 1, "begin_time": 1800000000, "end_time": 1800000100}})");
+    const BuildingRecord* built = stores.building().getBuildingByPos(5);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->bid, 3);
+    EXPECT_EQ(stores.user().getFood(), 160);
+    EXPECT_EQ(stores.user().getStone(), 0);
+}
+
+TEST_F(Placement, ACancelledPlacementSendsNothingAndTakesItsMarker) {
+    for (const bool byKey : {false, true}) {
+        world->addBuilding(401, 300, 5);
+        settle();
+        ASSERT_TRUE(pilot.tap("building_2"));
+        settle();
+        if (byKey) {
+            pilot.press(Key::back);
+        } else {
+            ASSERT_TRUE(pilot.tap("btn_cancel"));
+        }
+        pilot.wait(0.2);
+        EXPECT_EQ(pilot.find("btn_cancel"), nullptr);
+        EXPECT_THAT(redCells(), testing::IsEmpty());
+    }
+    EXPECT_THAT(orders(), testing::IsEmpty());
+}
+
 /// Cages round the castle at (400, 300): own ones west and east of it, and a stranger's between two own ones.
 struct CageAnswers : Placement {
     CageAnswers() {

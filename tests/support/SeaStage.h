@@ -19,11 +19,21 @@ namespace vz::test {
 /// A newcomer logged in against the local server, on the sea map with the sea round his castle loaded.
 class SeaStage : public ClientStage {
 protected:
-    void SetUp() override {
+    void SetUp() override { openSea(); }
+
+    void openSea() {
         open(Platform::android);
         ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
         client->director().replace(std::make_unique<SceneWorld>(*client));
         ASSERT_TRUE(waitFor([this] { return world().cachedTiles() > 0; }));
+    }
+
+    /// Ends this client and logs in with another, as a player who starts the game again: its stores then hold
+    /// what the server does. Subscriptions to the old client's events must have gone first.
+    void logInAfresh() {
+        client.reset();
+        worldsEntered = 0;
+        openSea();
     }
 
     /// The nearest tile round the castle that passes the test.
