@@ -177,7 +177,6 @@ enum class Text : int {
     timeLeft = 13232,
     healChosen = 13233,
     army = 13234,
-    marchArmy = 13234,
     troopsAtHome = 13239,
     voyageTo = 13240,
     homeHarbour = 13241,

@@ -17,15 +17,6 @@ double workingBuff(const BuffProxy& buffs, int row, std::int64_t now) {
 
 } // namespace
 
-std::int64_t hospitalCapacity(const BuildingProxy& buildings, const Rules& rules) {
-    const BuildingRow* hospital = rules.buildings.find(BuildingProxy::HOSPITAL);
-    if (hospital == nullptr) return 0;
-    std::int64_t capacity = 0;
-    for (const BuildingRecord& building : buildings.getHospitals())
-        capacity += hospital->paraAt(building.lv).value_or(0);
-    return capacity;
-}
-
 double marchTroopLimit(int castleLevel, const BuffProxy& buffs, const Rules& rules, std::int64_t now) {
     const BuildingRow* main = rules.buildings.find(BuildingProxy::MAIN_BUILDING);
     const double base = main == nullptr ? 0 : static_cast<double>(main->paraAt(castleLevel).value_or(0));

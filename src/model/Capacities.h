@@ -8,12 +8,8 @@ namespace vz {
 
 class ArmsProxy;
 class BuffProxy;
-class BuildingProxy;
 
 // The castle's capacities and the army's upkeep, as several screens show them. A buff counts only while it works.
-
-/// The wounded troops that all the hospitals hold together.
-[[nodiscard]] std::int64_t hospitalCapacity(const BuildingProxy& buildings, const Rules& rules);
 
 /// The troops that one march may carry: the main building's figure at the castle level, raised by the march-limit
 /// buff. Not rounded.

@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "model/ArmyFigures.h"
 #include "model/Capacities.h"
 
 namespace vz::test {
@@ -174,9 +175,9 @@ TEST_F(CastleStores, CapacitiesAndUpkeepCountABuffOnlyWhileItWorks) {
     EXPECT_EQ(marchTroopLimit(1, stores.buffs(), rules, 1000), 4500);
     EXPECT_EQ(marchTroopLimit(1, stores.buffs(), rules, 2000), 3000);
 
-    EXPECT_EQ(hospitalCapacity(stores.building(), rules), 0);
+    EXPECT_EQ(woundedCapacity(rules, stores.building().getHospitals()), 0);
     stores.building().setData({building(0, 7, 1), building(1, 7, 3), building(4, 1, 9)});
-    EXPECT_EQ(hospitalCapacity(stores.building(), rules), 1000 + 1400);
+    EXPECT_EQ(woundedCapacity(rules, stores.building().getHospitals()), 1000 + 1400);
     EXPECT_EQ(shipCapacity(1, rules), 350);
     EXPECT_EQ(shipCapacity(30, rules), 1340);
     EXPECT_EQ(shipCapacity(0, rules), 0);

@@ -32,7 +32,7 @@ PopupTroopInfo::PopupTroopInfo(Client& client, const GetMarchArmy::Answer& answe
     LayoutRoot& root = addChild(client.layouts().loadLayer("layout/Layer_MarchArmyDetail"));
     addClickListener1(
         root.widget<Button>("btn_close"), [this] { removeFromParent(); }, client.engine().audio());
-    root.widget<TextBox>("txt_title").setText(std::string(client.texts()[Text::marchArmy]));
+    root.widget<TextBox>("txt_title").setText(std::string(client.texts()[Text::army]));
     root.widget<TextBox>("txt_playerName").setText(client.stores().user().getNick());
     std::int64_t total = 0;
     for (const ArmyEntry& troop : answer.army) total += troop.num;
