@@ -6,7 +6,10 @@
 #include "view/building/LayerMoreInfo.h"
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
+#include "view/building/NodeTransform.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/building/PopupBuildingList.h"
+#include "view/building/SceneHeal.h"
 #include "view/main/PopupSpeedUpByGold.h"
 #include "view/main/PopupSpeedUpByGoods.h"
 #include "view/main/SceneTroopDetails.h"
@@ -25,6 +28,7 @@ constexpr int WOUNDED = 100'000;
 /// The slots of the castle: the main building in the middle, then one of each other kind; the barracks of slot 1
 /// is training, so that it has something to speed up.
 constexpr int BARRACKS = 1;
+constexpr int HOSPITAL = 6;
 
 void furnish(Client& client) {
     Stores& stores = client.stores();
@@ -97,6 +101,9 @@ int main() {
         {"speed_up_gold", sheet([&] { return PopupSpeedUpByGold::create(*client, BARRACKS); })},
         {"speed_up_items", sheet([&] { return PopupSpeedUpByGoods::create(*client, BARRACKS); })},
         {"army", screen([&] { return std::make_unique<SceneTroopDetails>(*client); })},
+        {"heal", sheet([&] { return SceneHeal::create(*client, HOSPITAL); })},
+        {"build_list", sheet([&] { return PopupBuildingList::create(*client, [](int) {}); })},
+        {"transform", sheet([&] { return NodeTransform::create(*client, 0); })},
     };
     for (const auto& [name, milliseconds] : figures) fmt::print("castle_open_{}_ms {:.3f}\n", name, milliseconds);
     return 0;
