@@ -56,6 +56,7 @@ enum class Text : int {
     sendTroops = 10095,
     wellValue = 10100,
     goldSpeedUp = 10303,
+    islandBuffs = 10413,
     go = 10419,
     useItems = 10420,
     speedUp = 10421,

@@ -12,6 +12,7 @@
 #include "view/building/NodeUpgrade.h"
 #include "view/cage/PopupCageDetail.h"
 #include "view/head/SceneHead.h"
+#include "view/island/SceneCityBuff.h"
 #include "view/main/PopupSpeedUpByGold.h"
 #include "view/main/PopupSpeedUpByGoods.h"
 #include "view/march/PopupResourceInfo.h"
@@ -180,6 +181,14 @@ TileAction sailToPort(TipLayer& menu) {
     };
 }
 
+/// The island buffs of the player's own castle.
+TileAction islandBuffs(TipLayer& menu) {
+    return [&menu] {
+        menu.world().removeTip();
+        menu.client().director().push(std::make_unique<SceneCityBuff>(menu.client()));
+    };
+}
+
 /// One line an icon: the icons that are not here draw grey and answer no tap.
 const std::map<std::string_view, Maker> ACTIONS{
     {"icon_move", flow<&SceneWorld::teleport>},
@@ -198,6 +207,7 @@ const std::map<std::string_view, Maker> ACTIONS{
     {"icon_itemsu", sheet<PopupSpeedUpByGoods>},
     {"icon_info", seaInfo},
     {"icon_goto", sailToPort},
+    {"icon_mybuff", islandBuffs},
 };
 } // namespace
 
