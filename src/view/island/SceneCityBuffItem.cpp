@@ -5,6 +5,7 @@
 #include "config/IslandBuffRow.h"
 #include "config/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ProgressBar.h"
@@ -25,8 +26,8 @@ namespace {
 /// How much of the window the header and the footer's edge keep from the list, without and with the buff's bar.
 constexpr double BESIDE_LIST = 200;
 constexpr double BESIDE_LIST_AND_BAR = 260;
-/// The parchment reaches this far round the list.
-constexpr double GROUND_MARGIN = 10;
+/// The parchment reaches this far round the list, and clears the bar above it.
+constexpr double GROUND_MARGIN = 8;
 /// The explanation's row is this much higher than its words.
 constexpr double TIPS_PADDING = 5;
 
@@ -41,7 +42,10 @@ SceneCityBuffItem::SceneCityBuffItem(Client& client, int number)
     setName("cityBuffItem");
     const TextTable& texts = client.texts();
     (void)setUpPageHeader(root_, *this, client.engine().audio(), std::string(texts[Text::islandBuffs]));
-    root_.widget<TextBox>("txt_queue").setText(row_ ? std::string(texts.get(row_->title)) : "");
+    if (row_) {
+        root_.widget<TextBox>("txt_queue").setText(std::string(texts.get(row_->title)));
+        root_.widget<ImageView>("img_timeIcon").setPicture(fmt::format("goods/{}.png", row_->icon));
+    }
     showGold();
     const BuffRow* held = client.stores().buffs().getBuffById(number);
     showBuff(held ? held->buff : std::nullopt);
