@@ -26,7 +26,7 @@ BuffRecord grantBuff(GameState& state, Lord& lord, const GoodsRow& goods);
 /// A lord who attacks or scouts gives up his own peace: the shield and the protection of his castle.
 void breakPeace(GameState& state, Lord& lord);
 
-/// Castles whose shield has run out are open to attack again.
+/// Castles whose shield has run out are open to attack again; a newcomer's first peace ends with his shield.
 void liftEndedShields(GameState& state);
 
 } // namespace vz
