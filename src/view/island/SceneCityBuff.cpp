@@ -18,15 +18,31 @@ namespace vz {
 
 namespace {
 
+/// How much lower the name and the description stand in a row without a bar.
+constexpr double WITHOUT_BAR = 16;
+
 /// A row of the table, with the countdown of the buff it shows; filling it for another row replaces that.
 struct BuffCell : Node {
     explicit BuffCell(std::unique_ptr<LayoutRoot> made)
-        : layout(addChild(std::move(made))),
-          countdown(layout.widget<Node>("img_progressBg"), layout.widget<ProgressBar>("img_progressBar"),
-                    layout.widget<TextBox>("txt_barText")) {}
+        : layout(addChild(std::move(made))), bar(layout.widget<Node>("img_progressBg")),
+          title(layout.widget<TextBox>("txt_title")), detail(layout.widget<TextBox>("txt_detail")),
+          countdown(bar, layout.widget<ProgressBar>("img_progressBar"), layout.widget<TextBox>("txt_barText")),
+          titleY(title.position().y), detailY(detail.position().y) {}
+
+    /// The words stand above the bar, or in the middle of the row without one.
+    void placeWords() {
+        const double lower = bar.isVisible() ? 0 : WITHOUT_BAR;
+        title.setPosition({title.position().x, titleY - lower});
+        detail.setPosition({detail.position().x, detailY - lower});
+    }
 
     LayoutRoot& layout;
+    Node& bar;
+    TextBox& title;
+    TextBox& detail;
     BuffCountdown countdown;
+    double titleY;
+    double detailY;
     std::size_t row = 0;
 };
 
@@ -77,9 +93,10 @@ void SceneCityBuff::fillCell(Node& node, std::size_t row) {
     layout.setName(fmt::format("buff{}", shown.row->row));
     layout.widget<ImageView>("img_itemBg").setPicture("goods/item_bg2.png");
     layout.widget<ImageView>("img_commodity").setPicture(fmt::format("goods/{}.png", shown.row->icon));
-    layout.widget<TextBox>("txt_title").setText(std::string(texts.get(shown.row->title)));
-    layout.widget<TextBox>("txt_detail").setText(std::string(texts.get(shown.row->desc)));
+    cell.title.setText(std::string(texts.get(shown.row->title)));
+    cell.detail.setText(std::string(texts.get(shown.row->desc)));
     cell.countdown.start(shown.buff, client_.stores().system().getServerTime());
+    cell.placeWords();
 }
 
 void SceneCityBuff::tapped(std::size_t row) {
