@@ -1,8 +1,10 @@
-// How long the fleet screens take to open: for each, the median of the frames that build it and draw it, with its
-// pictures already loaded. Prints "march_open_NAME_ms MILLISECONDS" a line.
+// How long the fleet and island-buff screens take to open: for each, the median of the frames that build it and draw
+// it, with its pictures already loaded. Prints "march_open_NAME_ms MILLISECONDS" a line.
 #include "Bench.h"
 #include "engine/scene/Director.h"
 #include "view/base/Layer.h"
+#include "view/island/SceneCityBuff.h"
+#include "view/island/SceneCityBuffItem.h"
 #include "view/march/PopupDrift.h"
 #include "view/march/PopupMonster.h"
 #include "view/march/PopupResourceInfo.h"
@@ -49,6 +51,9 @@ int main() {
         .id = 7, .type = 6, .action = 1, .to_x = 410, .to_y = 380, .begin_time = 0, .end_time = 1'000'000'000'000};
     const WorldObject monster{.oid = 1101, .x = 410, .y = 380, .lv = 12};
     const WorldObject isle{.oid = 1401, .x = 402, .y = 377, .uid = 1, .lv = 4, .value = 50'000, .mid = 9};
+    // A gathering buff that runs, and two of its items in the bag.
+    client->stores().buffs().updateBuff({.bid = 81, .value = 0.25, .begin_time = 0, .end_time = 1'000'000'000'000});
+    client->stores().goods().updateGoodsNum(2115, 2);
     const GetMarchArmy::Answer troops{{{8001, 500}, {8011, 250}, {8021, 120}, {8031, 40}, {8041, 9}}};
 
     const auto screen = [&](const std::function<std::unique_ptr<Scene>()>& make) {
@@ -70,6 +75,8 @@ int main() {
         {"isle", popup([&] { return PopupResourceInfo::create(*client, isle); })},
         {"gathering", popup([&] { return PopupResourceInfo::create(*client, isle, 0, 5); })},
         {"drift", popup([&] { return PopupDrift::create(monster); })},
+        {"island_buffs", screen([&] { return std::make_unique<SceneCityBuff>(*client); })},
+        {"buff_items", screen([&] { return std::make_unique<SceneCityBuffItem>(*client, 7); })},
     };
     for (const auto& [name, milliseconds] : figures) fmt::print("march_open_{}_ms {:.3f}\n", name, milliseconds);
 }

@@ -5,6 +5,7 @@
 #include "protocol/ProfileMessages.h"
 #include "protocol/WorldMessages.h"
 #include "server/Growth.h"
+#include "server/IslandBuffs.h"
 #include "server/Quests.h"
 #include "server/Refusal.h"
 
@@ -87,12 +88,8 @@ const MarchRecord& Fleets::launch(Lord& lord, int type, world::Tile target, cons
         sent += num;
     }
     const BuildingRow* main = rules.buildings.find(1);
-    double limit = static_cast<double>(main ? main->paraAt(lord.user.castleLevel).value_or(0) : 0);
-    if (const IslandBuffRow* buff = rules.islandBuffOfType(2)) {
-        for (const BuffRecord& active : lord.buffs) {
-            if (active.bid == buff->type && active.end_time > state_.now()) limit *= 1 + active.value;
-        }
-    }
+    const double limit = static_cast<double>(main ? main->paraAt(lord.user.castleLevel).value_or(0) : 0) *
+                         (1 + workingBuff(state_, lord, MARCH_LIMIT_BUFF));
     if (static_cast<double>(sent) > limit) throw Refusal(Code::badRequest);
 
     const WorldObject* object = state_.sea.at(target.x, target.y);
@@ -123,10 +120,7 @@ const MarchRecord& Fleets::launch(Lord& lord, int type, world::Tile target, cons
         lord.user.energy_time = state_.now();
     }
     // Striking first ends a lord's own peace.
-    if (world::marchIsBattle(type)) {
-        if (WorldObject* castle = state_.sea.at(lord.castle.x, lord.castle.y))
-            castle->value &= ~world::CASTLE_PROTECTED;
-    }
+    if (world::marchIsBattle(type)) breakPeace(state_, lord);
     const world::Tile at = object ? world::Tile{object->x, object->y} : target;
     const int size = object ? object->size : 1;
     const double distance =
@@ -239,7 +233,12 @@ void Fleets::gather(MarchRecord& march, WorldObject& point) {
     point.mid = march.id;
     march.action = world::MARCH_ACTION_WORK;
     march.begin_time = march.end_time;
-    march.end_time = march.begin_time + state_.duration(std::max<std::int64_t>(1, take / (GATHER_RATE + point.lv)));
+    // A gathering buff that works when the fleet sets to work speeds the whole of it.
+    const Lord* lord = state_.findLord(march.uid);
+    const double rate =
+        static_cast<double>(GATHER_RATE + point.lv) * (1 + (lord ? workingBuff(state_, *lord, GATHER_BUFF) : 0));
+    const auto seconds = static_cast<std::int64_t>(static_cast<double>(take) / rate);
+    march.end_time = march.begin_time + state_.duration(std::max<std::int64_t>(1, seconds));
     announce(march);
     renewTile(point.x, point.y);
 }

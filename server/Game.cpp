@@ -4,6 +4,7 @@
 #include "protocol/LinkMessages.h"
 #include "server/Areas.h"
 #include "server/Growth.h"
+#include "server/IslandBuffs.h"
 #include "server/Quests.h"
 
 namespace vz {
@@ -87,6 +88,7 @@ void Game::closed(LinkId link) {
 
 std::vector<Game::Delivery> Game::advance() {
     advanceMarches(state_);
+    liftEndedShields(state_);
     for (const auto& [uid, link] : linkOfLord_) updateQuests(state_, state_.lord(uid));
     std::vector<Delivery> deliveries;
     deliverPushes(deliveries);

@@ -1,6 +1,7 @@
 #include "protocol/ProfileMessages.h"
 #include "server/Areas.h"
 #include "server/Growth.h"
+#include "server/IslandBuffs.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,20 +14,10 @@ namespace {
 constexpr int CHRONICLE = 2074;
 constexpr int COIN_SACK = 2121;
 constexpr int CHEST = 9;
-constexpr int BUFF_ITEM = 10;
 /// What a chest holds of food and coins, by its rarity, and of wood a tenth of that.
 constexpr std::int64_t CHEST_SHARE = 5000;
 /// Energy from items may go past the hundred that rest brings back, up to this.
 constexpr std::int64_t MOST_ENERGY = 1000;
-/// The strength of a buff that an item starts.
-constexpr double BUFF_VALUE = 0.2;
-
-const IslandBuffRow* buffOf(const Rules& rules, int gid) {
-    for (const auto& [number, row] : rules.islandBuffs.rows()) {
-        if (std::ranges::find(row.contains, gid) != row.contains.end()) return &row;
-    }
-    return nullptr;
-}
 
 /// `price` times `num`, refused when it would not fit.
 std::int64_t times(std::int64_t price, std::int64_t num) {
@@ -64,20 +55,10 @@ void applyGoods(GameState& state, Lord& lord, const GoodsRow& goods, std::int64_
         totals.metal = user.metal += share / 10;
         break;
     }
-    case BUFF_ITEM: {
-        const IslandBuffRow* row = buffOf(state.rules, goods.gid);
-        if (!row || num != 1) throw Refusal(Code::badRequest);
-        // A buff of the same kind still running is lengthened; otherwise one starts now.
-        BuffRecord record{.bid = row->type, .value = BUFF_VALUE, .begin_time = state.now(), .end_time = state.now()};
-        for (const BuffRecord& active : lord.buffs) {
-            if (active.bid == row->type && active.end_time > state.now()) record = active;
-        }
-        record.end_time += goods.para;
-        std::erase_if(lord.buffs, [&](const BuffRecord& active) { return active.bid == record.bid; });
-        lord.buffs.push_back(record);
-        buff = record;
+    case BUFF_GOODS:
+        if (num != 1) throw Refusal(Code::badRequest);
+        buff = grantBuff(state, lord, goods);
         break;
-    }
     default: throw Refusal(Code::badRequest);
     }
 }

@@ -1,5 +1,6 @@
 #include "protocol/ProfileMessages.h"
 #include "server/Areas.h"
+#include "server/IslandBuffs.h"
 #include "server/Purse.h"
 #include "server/Refusal.h"
 
@@ -37,19 +38,23 @@ Totals resourceTotals(const UserRecord& user) {
 } // namespace
 
 void addItemsArea(Router& router, GameState& state) {
-    // One pack of the store, bought for gold and opened at once; the bag is not touched.
+    // One pack or buff of the store, bought for gold and used at once; the bag is not touched.
     router.on<BuyAndUseGoods>([&state](Lord& lord, const BuyAndUseGoods& buy) {
         const GoodsRow* goods = state.rules.goods.find(buy.gid);
         const ShopRow* shop = state.rules.shop.find(buy.gid);
         if (!goods || !shop || shop->shopPage == ShopRow::fish) throw Refusal(Code::badRequest);
         std::int64_t* target = packTarget(lord.user, *goods);
-        if (!target) throw Refusal(Code::badRequest);
+        if (!target && goods->type != BUFF_GOODS) throw Refusal(Code::badRequest);
         if (lord.user.gold < shop->curPrice) throw Refusal(Code::notEnoughGold);
-        lord.user.gold -= shop->curPrice;
-        open(*target, goods->para, 1);
-        Totals totals = resourceTotals(lord.user);
-        totals.gold = lord.user.gold;
-        return BuyAndUseGoods::Answer{.totals = totals};
+        BuyAndUseGoods::Answer answer;
+        if (target) {
+            open(*target, goods->para, 1);
+            answer.totals = resourceTotals(lord.user);
+        } else {
+            answer.buff = grantBuff(state, lord, *goods);
+        }
+        answer.totals.gold = lord.user.gold -= shop->curPrice;
+        return answer;
     });
 }
 

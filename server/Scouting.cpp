@@ -2,6 +2,7 @@
 
 #include "protocol/MailMessages.h"
 #include "protocol/MarchMessages.h"
+#include "server/IslandBuffs.h"
 #include "server/Refusal.h"
 
 namespace vz {
@@ -51,6 +52,8 @@ const MarchRecord& Fleets::sendScouts(Lord& lord, int type, world::Tile target) 
         break;
     default: throw Refusal(Code::badRequest);
     }
+    // Scouting another lord ends one's own peace, as striking does.
+    breakPeace(state_, lord);
     const double distance = world::getDistance(lord.castle.x, lord.castle.y, object->x, object->y,
                                                type == world::MARCH_TYPE_SCOUT_CASTLE ? 3 : 1);
     const std::int64_t now = state_.now();

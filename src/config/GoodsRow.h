@@ -14,6 +14,8 @@ struct GoodsRow {
     int type = 0;
     /// Seconds of a speed-up, or the amount that a pack or an amount item holds.
     std::int64_t para = 0;
+    /// Of goods that start an island buff, its strength in per cent; 0 for the others.
+    int para2 = 0;
     int name = 0;
     int desc = 0;
     /// The picture "goods/<icon>.png" and its rarity frame "goods/item_bg<color>.png".

@@ -13,6 +13,7 @@ GoodsRow decode<GoodsRow>(const Json& row, int key) {
     return {.gid = key,
             .type = number(row, "type"),
             .para = integer(row, "para", 0, std::numeric_limits<std::int64_t>::max()),
+            .para2 = row.contains("para2") ? number(row, "para2", 0, 1000) : 0,
             .name = number(row, "name"),
             .desc = number(row, "desc"),
             .icon = name(row, "icon"),

@@ -57,6 +57,7 @@ enum class Text : int {
     wellValue = 10100,
     goldSpeedUp = 10303,
     place = 10408,
+    islandBuffs = 10413,
     go = 10419,
     useItems = 10420,
     speedUp = 10421,

@@ -14,4 +14,15 @@ void applyPurchase(Stores& stores, const BuyGoodsByStone& bought, const BuyGoods
     stores.goods().addGoods(bought.gid, bought.num);
 }
 
+void applyUse(Stores& stores, const UseGoods::Answer& answer) {
+    stores.goods().updateGoodsNum(answer.gid, answer.num);
+    stores.user().apply(answer.totals);
+    if (answer.buff) stores.buffs().updateBuff(*answer.buff);
+}
+
+void applyUse(Stores& stores, const BuyAndUseGoods::Answer& answer) {
+    stores.user().apply(answer.totals);
+    if (answer.buff) stores.buffs().updateBuff(*answer.buff);
+}
+
 } // namespace vz

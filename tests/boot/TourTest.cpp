@@ -44,6 +44,8 @@
 #include "view/head/SceneRankDetail.h"
 #include "view/head/SceneUserInfo.h"
 #include "view/island/PopupOnFire.h"
+#include "view/island/SceneCityBuff.h"
+#include "view/island/SceneCityBuffItem.h"
 #include "view/mail/SceneEmailAlliance.h"
 #include "view/mail/SceneEmailChat.h"
 #include "view/mail/SceneEmailFightMonster.h"
@@ -389,6 +391,9 @@ std::vector<Stop> stops(Client& client) {
         {"resources oil", pushed<SceneResource>(SceneResource::oil)},
         {"army", pushed<SceneTroopDetails>()},
         {"bag", pushed<SceneGoods>()},
+        {"island buffs", pushed<SceneCityBuff>()},
+        {"buff items gathering", pushed<SceneCityBuffItem>(7)},
+        {"buff items shield", pushed<SceneCityBuffItem>(1)},
         {"use item",
          [](Client& client) -> Node* {
              return Layer::addSelf(client.director(), PopupUseItem::create(client, 2029, 12, {}));

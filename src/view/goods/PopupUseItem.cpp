@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
+#include "model/ItemAnswers.h"
 #include "view/base/Client.h"
 #include "view/parts/QuantityPicker.h"
 
@@ -41,7 +42,7 @@ PopupUseItem::PopupUseItem(Client& client, int gid, int name, std::int64_t most,
         client.events(),
         [this](const UseGoods::Answer& answer) {
             if (answer.gid != gid_) return;
-            apply(client_, answer);
+            applyUse(client_.stores(), answer);
             if (used_) used_(quantity_, answer);
             removeFromParent();
         },
@@ -50,12 +51,6 @@ PopupUseItem::PopupUseItem(Client& client, int gid, int name, std::int64_t most,
 }
 
 PopupUseItem::~PopupUseItem() = default;
-
-void PopupUseItem::apply(Client& client, const UseGoods::Answer& answer) {
-    client.stores().goods().updateGoodsNum(answer.gid, answer.num);
-    client.stores().user().apply(answer.totals);
-    if (answer.buff) client.stores().buffs().updateBuff(*answer.buff);
-}
 
 void PopupUseItem::show() {
     const TextTable& texts = client_.texts();

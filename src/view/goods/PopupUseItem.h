@@ -28,9 +28,6 @@ public:
 
     [[nodiscard]] std::int64_t quantity() const { return quantity_; }
 
-    /// What an answer to a use changes in the stores, for every screen that hears one.
-    static void apply(Client& client, const UseGoods::Answer& answer);
-
 private:
     PopupUseItem(Client& client, int gid, int name, std::int64_t most, Used used);
     void show();

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextBox.h"
+#include "model/ItemAnswers.h"
 #include "view/alert/AlertGold.h"
 #include "view/base/Client.h"
 #include "view/goods/PopupUseItem.h"
@@ -44,7 +45,7 @@ SceneResource::SceneResource(Client& client, int tab, std::function<void()> afte
     keep(listenTo<UseGoods>(
         client.events(),
         [this](const UseGoods::Answer& answer) {
-            PopupUseItem::apply(client_, answer);
+            applyUse(client_.stores(), answer);
             rebuild();
         },
         this));

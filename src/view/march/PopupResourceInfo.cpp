@@ -3,8 +3,10 @@
 #include "app/Click.h"
 #include "app/Received.h"
 #include "app/Strings.h"
+#include "config/IslandBuffRow.h"
 #include "config/Text.h"
 #include "config/WorldUtil.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/TextBox.h"
 #include "protocol/MarchMessages.h"
 #include "view/base/Client.h"
+#include "view/island/SceneCityBuffItem.h"
 #include "view/parts/TroopGrid.h"
 
 #include <fmt/format.h>
@@ -22,8 +25,6 @@ namespace vz {
 
 namespace {
 
-/// The island-buff row of the gathering boost.
-constexpr int BOOST_ROW = 7;
 constexpr double BOOST_FONT_SIZE = 24;
 constexpr Color3 BOOST_COLOR{126, 224, 90};
 constexpr Color3 BOOST_OUTLINE{20, 41, 61};
@@ -85,7 +86,7 @@ void PopupResourceInfo::showGathering(double speed) {
 
     const std::int64_t now = client_.stores().system().getServerTime();
     std::optional<BuffRecord> boost;
-    if (const BuffRow* row = client_.stores().buffs().getBuffById(BOOST_ROW); row && row->buff) {
+    if (const BuffRow* row = client_.stores().buffs().getBuffById(IslandBuffRow::gathering); row && row->buff) {
         if (row->buff->end_time > now) boost = row->buff;
     }
     rates_ = gatherRates(point_.oid, std::isfinite(speed) ? speed : 0, boost);
@@ -97,8 +98,15 @@ void PopupResourceInfo::showGathering(double speed) {
         boostLeft_ = boost->end_time - now;
         showBoost();
     } else {
-        // The boost's item screen is not in the game yet, so the button only names it.
         root_.widget<TextBox>("btn_timeBuff/txt_addBuff").setText(std::string(texts[Text::boost]));
+        addClickListener1(
+            boostButton,
+            [this] {
+                Client& client = client_;
+                removeFromParent();
+                client.director().push(std::make_unique<SceneCityBuffItem>(client, IslandBuffRow::gathering));
+            },
+            client_.engine().audio());
     }
     keep(listenTo<GetResourceArmy>(
         client_.events(),

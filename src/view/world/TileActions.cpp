@@ -14,6 +14,7 @@
 #include "view/building/SceneHeal.h"
 #include "view/cage/PopupCageDetail.h"
 #include "view/head/SceneHead.h"
+#include "view/island/SceneCityBuff.h"
 #include "view/main/PopupSpeedUpByGold.h"
 #include "view/main/PopupSpeedUpByGoods.h"
 #include "view/march/PopupResourceInfo.h"
@@ -192,6 +193,14 @@ TileAction sailToPort(TipLayer& menu) {
     };
 }
 
+/// The island buffs of the player's own castle.
+TileAction islandBuffs(TipLayer& menu) {
+    return [&menu] {
+        menu.world().removeTip();
+        menu.client().director().push(std::make_unique<SceneCityBuff>(menu.client()));
+    };
+}
+
 /// One line an icon: the icons that are not here draw grey and answer no tap.
 const std::map<std::string_view, Maker> ACTIONS{
     {"icon_move", flow<&SceneWorld::teleport>},
@@ -213,6 +222,7 @@ const std::map<std::string_view, Maker> ACTIONS{
     {"icon_itemsu", sheet<PopupSpeedUpByGoods>},
     {"icon_info", seaInfo},
     {"icon_goto", sailToPort},
+    {"icon_mybuff", islandBuffs},
 };
 } // namespace
 

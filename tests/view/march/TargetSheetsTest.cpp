@@ -140,6 +140,12 @@ TEST_F(TargetSheets, TheGatheringSheetCountsAtThePlainRateWithoutAWorkingBoost) 
     EXPECT_EQ(text("troop_2/txt_num"), "30");
     EXPECT_EQ(found<LayoutRoot>("troop_2")->position().x, 10);
     EXPECT_GT(found<LayoutRoot>("troop_1")->position().x, 240);
+
+    // The boost button leaves the sheet for the gathering buff's items.
+    ASSERT_TRUE(pilot->tap("btn_timeBuff"));
+    EXPECT_FALSE(shown("txt_gatherNum"));
+    EXPECT_EQ(client->director().runningScene()->name(), "cityBuffItem");
+    EXPECT_TRUE(shown("item_2115")) << "the items of the gathering buff";
 }
 
 TEST_F(TargetSheets, AWorkingBoostAddsToTheRateAndClosesTheSheetWhenItRunsOut) {
