@@ -34,6 +34,14 @@ std::int64_t foodUpkeep(const ArmsProxy& arms, const BuffProxy& buffs, const Rul
     return static_cast<std::int64_t>(std::ceil(upkeep - 1e-9));
 }
 
+std::int64_t woundedCapacity(const Rules& rules, std::span<const BuildingRecord> hospitals) {
+    const BuildingRow* row = rules.buildings.find(BuildingProxy::HOSPITAL);
+    if (!row) return 0;
+    std::int64_t capacity = 0;
+    for (const BuildingRecord& hospital : hospitals) capacity += row->paraAt(hospital.lv).value_or(0);
+    return capacity;
+}
+
 std::int64_t shipCapacity(int castleLevel, const Rules& rules) {
     const ShipRow* ship = rules.ships.find(castleLevel);
     return ship == nullptr ? 0 : ship->weight;

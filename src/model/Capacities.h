@@ -1,8 +1,10 @@
 #pragma once
 
 #include "config/Rules.h"
+#include "protocol/CastleRecords.h"
 
 #include <cstdint>
+#include <span>
 
 namespace vz {
 
@@ -18,6 +20,9 @@ class BuffProxy;
 /// The food that all troops owned eat in an hour, lowered by the troop-food buff, rounded up.
 [[nodiscard]] std::int64_t foodUpkeep(const ArmsProxy& arms, const BuffProxy& buffs, const Rules& rules,
                                       std::int64_t now);
+
+/// How many wounded the hospitals hold together, each by its level.
+[[nodiscard]] std::int64_t woundedCapacity(const Rules& rules, std::span<const BuildingRecord> hospitals);
 
 /// The ware units that the merchant ship carries at the castle level; 0 at a level that no row has.
 [[nodiscard]] std::int64_t shipCapacity(int castleLevel, const Rules& rules);

@@ -1,5 +1,4 @@
 #include "StoreFixture.h"
-#include "model/ArmyFigures.h"
 #include "model/Capacities.h"
 
 namespace vz::test {
@@ -169,6 +168,9 @@ TEST_F(CastleStores, CapacitiesAndUpkeepCountABuffOnlyWhileItWorks) {
     stores.buffs().updateBuff({8, 0.2, 900, 1100});
     EXPECT_EQ(foodUpkeep(stores.arms(), stores.buffs(), rules, 1000), 64);
     EXPECT_EQ(foodUpkeep(stores.arms(), stores.buffs(), rules, 1100), 80);
+    stores.arms().setData({{8021, 3}, {9999, 50}}, {});
+    EXPECT_EQ(foodUpkeep(stores.arms(), stores.buffs(), rules, 1100), 2)
+        << "rounded up, and a troop the table lacks eats nothing";
 
     EXPECT_EQ(marchTroopLimit(1, stores.buffs(), rules, 1000), 3000);
     stores.buffs().updateBuff({2, 0.5, 900, 1100});
@@ -178,6 +180,8 @@ TEST_F(CastleStores, CapacitiesAndUpkeepCountABuffOnlyWhileItWorks) {
     EXPECT_EQ(woundedCapacity(rules, stores.building().getHospitals()), 0);
     stores.building().setData({building(0, 7, 1), building(1, 7, 3), building(4, 1, 9)});
     EXPECT_EQ(woundedCapacity(rules, stores.building().getHospitals()), 1000 + 1400);
+    stores.building().setData({building(0, 7, 2), building(1, 7, 5), building(2, 7, 5)});
+    EXPECT_EQ(woundedCapacity(rules, stores.building().getHospitals()), 1200 + 2 * 1950);
     EXPECT_EQ(shipCapacity(1, rules), 350);
     EXPECT_EQ(shipCapacity(30, rules), 1340);
     EXPECT_EQ(shipCapacity(0, rules), 0);

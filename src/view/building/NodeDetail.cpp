@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextBox.h"
-#include "model/ArmyFigures.h"
+#include "model/Capacities.h"
 #include "model/UpgradeNeeds.h"
 #include "view/base/Client.h"
 #include "view/building/LayerMoreInfo.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextBox.h"
-#include "model/ArmyFigures.h"
+#include "model/Capacities.h"
 #include "model/MarchProxy.h"
 #include "view/base/Client.h"
 #include "view/parts/PageHeader.h"
@@ -46,8 +46,7 @@ void SceneTroopDetails::initSummary() {
     block.widget<TextBox>("txt_totalNum").setText(formatNumber(arms.getTotalArmyNum()));
     block.widget<TextBox>("txt_marchNum").setText(std::to_string(MarchProxy::getMarchCount()));
     // A food buff whose time is over no longer feeds the troops.
-    const auto buff = stores.buffs().getActiveBuff(TROOP_FOOD_BUFF, stores.system().getServerTime());
-    const std::int64_t upkeep = foodUpkeep(client_.rules(), arms.getArmy(), buff);
+    const std::int64_t upkeep = foodUpkeep(arms, stores.buffs(), client_.rules(), stores.system().getServerTime());
     block.widget<TextBox>("txt_liangNum").setText(formatNumber(upkeep) + "/h");
     const std::vector<BuildingRecord> hospitals = stores.building().getHospitals();
     block.widget<TextBox>("txt_injuryNum")

@@ -1,6 +1,6 @@
 #include "view/main/SceneTroopDetails.h"
 
-#include "model/ArmyFigures.h"
+#include "model/Capacities.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextBox.h"
@@ -48,7 +48,8 @@ TEST_F(ArmyOverview, TheFiguresCountTheTroopsAwayAndTheBuffThatStillWorks) {
     stores.arms().setData({{8001, 100}, {8002, 1'200'000}, {8041, 30}}, {});
     stores.arms().go({{8002, 1'000'000}});
     stores.heal().setWounded(std::vector<ArmyEntry>{{8001, 12}});
-    stores.buffs().updateBuff({.bid = TROOP_FOOD_BUFF, .value = 0.5, .begin_time = NOW - 60, .end_time = NOW + 60});
+    stores.buffs().updateBuff(
+        {.bid = IslandBuffRow::troopFood, .value = 0.5, .begin_time = NOW - 60, .end_time = NOW + 60});
     open();
     EXPECT_EQ(text("txt_totalNum"), "1,200,130");
     EXPECT_EQ(text("txt_insideArmy"), client.texts().format<Text::troopsAtHome>("200,130"));
@@ -59,7 +60,8 @@ TEST_F(ArmyOverview, TheFiguresCountTheTroopsAwayAndTheBuffThatStillWorks) {
 
 TEST_F(ArmyOverview, AFoodBuffWhoseTimeIsOverNoLongerLowersTheUpkeep) {
     stores.arms().setData({{8001, 3}}, {});
-    stores.buffs().updateBuff({.bid = TROOP_FOOD_BUFF, .value = 0.5, .begin_time = NOW - 600, .end_time = NOW - 1});
+    stores.buffs().updateBuff(
+        {.bid = IslandBuffRow::troopFood, .value = 0.5, .begin_time = NOW - 600, .end_time = NOW - 1});
     open();
     EXPECT_EQ(text("txt_liangNum"), "2/h");
 }
