@@ -2,10 +2,13 @@
 
 #include "protocol/MailMessages.h"
 #include "protocol/MarchMessages.h"
+#include "server/FleetSums.h"
 #include "server/IslandBuffs.h"
 #include "server/Refusal.h"
 
 namespace vz {
+
+using fleet::FOLDER_WAR;
 
 // Scouts: a fleet without troops that looks at another lord's castle, camp or isle and reports what it saw.
 
@@ -13,7 +16,6 @@ namespace {
 
 /// Scouts sail faster than any troop.
 constexpr double SCOUT_SPEED = 16;
-constexpr int FOLDER_WAR = 3;
 constexpr int SCOUTED_CASTLE = 301;
 constexpr int SCOUTED_CAMP = 303;
 constexpr int BEEN_SCOUTED = 304;

@@ -11,6 +11,9 @@
 namespace vz::test {
 namespace {
 
+/// The island buff that lowers what the troops eat.
+constexpr int TROOP_FOOD = 8;
+
 using testing::ElementsAre;
 
 /// The player 70001 with two hospitals, of level 2 and 5, and his troops as each test gives them.
@@ -48,8 +51,7 @@ TEST_F(ArmyOverview, TheFiguresCountTheTroopsAwayAndTheBuffThatStillWorks) {
     stores.arms().setData({{8001, 100}, {8002, 1'200'000}, {8041, 30}}, {});
     stores.arms().go({{8002, 1'000'000}});
     stores.heal().setWounded(std::vector<ArmyEntry>{{8001, 12}});
-    stores.buffs().updateBuff(
-        {.bid = IslandBuffRow::troopFood, .value = 0.5, .begin_time = NOW - 60, .end_time = NOW + 60});
+    stores.buffs().updateBuff({.bid = TROOP_FOOD, .value = 0.5, .begin_time = NOW - 60, .end_time = NOW + 60});
     open();
     EXPECT_EQ(text("txt_totalNum"), "1,200,130");
     EXPECT_EQ(text("txt_insideArmy"), client.texts().format<Text::troopsAtHome>("200,130"));
@@ -60,8 +62,7 @@ TEST_F(ArmyOverview, TheFiguresCountTheTroopsAwayAndTheBuffThatStillWorks) {
 
 TEST_F(ArmyOverview, AFoodBuffWhoseTimeIsOverNoLongerLowersTheUpkeep) {
     stores.arms().setData({{8001, 3}}, {});
-    stores.buffs().updateBuff(
-        {.bid = IslandBuffRow::troopFood, .value = 0.5, .begin_time = NOW - 600, .end_time = NOW - 1});
+    stores.buffs().updateBuff({.bid = TROOP_FOOD, .value = 0.5, .begin_time = NOW - 600, .end_time = NOW - 1});
     open();
     EXPECT_EQ(text("txt_liangNum"), "2/h");
 }
