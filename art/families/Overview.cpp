@@ -44,12 +44,23 @@ Canvas chart() {
     const auto centre = point(600, 600);
     b.radial(centre.first, centre.second, width * 0.5, palette::seaLight.lighter(0.15), palette::seaDeep.darker(0.1))
         .end();
-    // The rings of richer water towards the centre.
-    for (int ring = 1; ring <= 6; ++ring) {
-        const double bound = ring * 100.0 - (ring == 6 ? 50 : 0);
-        diamond(b, bound, 1200 - bound);
-        b.stroke(Colour{1, 1, 1, 0.08}, 2).end();
+    // The rings of richer water towards the centre, each a shade deeper, bounded by a dashed brass line.
+    const double bounds[] = {100, 200, 300, 400, 500, 550};
+    for (std::size_t ring = 0; ring < std::size(bounds); ++ring) {
+        diamond(b, bounds[ring], 1200 - bounds[ring]);
+        b.fill(Colour::hex(0x0e4f7a, 0.05 + 0.012 * static_cast<double>(ring))).end();
     }
+    cairo_t* cr = b.cr();
+    const double dashes[] = {10, 8};
+    cairo_set_dash(cr, dashes, 2, 0);
+    for (const double bound : bounds) {
+        diamond(b, bound, 1200 - bound);
+        b.stroke(Colour::hex(0xffe29a, 0.45), 2).end();
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // Foam along the edge of the sea.
+    diamond(b, 0, 1200);
+    b.stroke(palette::foam.withAlpha(0.5), 5).end();
     // Islands scattered over the sea: many small, a few large, none in the centre square.
     std::uint64_t state = 2024;
     const auto next = [&state] {
@@ -65,11 +76,25 @@ Canvas chart() {
         b.ellipse(px, py, r * 1.8, r * 0.9).fill(palette::sand).end();
         if (r > 4) b.ellipse(px - r * 0.2, py - r * 0.15, r * 1.2, r * 0.55).fill(palette::grass).end();
     }
-    // The throne's island at the centre.
-    b.ellipse(centre.first, centre.second, 40, 20).fill(palette::shallows).end();
-    b.ellipse(centre.first, centre.second, 30, 15).fill(palette::sand).end();
-    b.ellipse(centre.first, centre.second - 2, 22, 10).fill(palette::grass).end();
-    icons::star(b, centre.first, centre.second - 6, 12, palette::coin, 2);
+    // The throne's island at the centre, with its keep, in a glow of the richest water.
+    b.radial(centre.first, centre.second, 120, palette::shallows.withAlpha(0.55), palette::shallows.withAlpha(0)).end();
+    b.ellipse(centre.first, centre.second, 56, 28).fill(palette::shallows).end();
+    b.ellipse(centre.first, centre.second, 44, 21).fill(palette::sand).end();
+    b.ellipse(centre.first - 2, centre.second - 3, 34, 15).fill(palette::grass).end();
+    const double kx = centre.first, ky = centre.second - 4;
+    b.polygon({kx - 16, ky, kx - 16, ky - 18, kx + 16, ky - 18, kx + 16, ky})
+        .vertical(ky - 18, palette::stone, ky, palette::stone.darker(0.2))
+        .stroke(iconRim, 1.5)
+        .end();
+    b.polygon({kx - 6, ky - 18, kx - 6, ky - 32, kx + 6, ky - 32, kx + 6, ky - 18})
+        .fill(palette::stone)
+        .stroke(iconRim, 1.5)
+        .end();
+    b.polygon({kx - 8, ky - 32, kx, ky - 42, kx + 8, ky - 32}).fill(palette::roof).stroke(iconRim, 1.5).end();
+    for (const double tx : {kx - 16, kx + 16}) {
+        b.polygon({tx - 5, ky - 18, tx, ky - 27, tx + 5, ky - 18}).fill(palette::slate).stroke(iconRim, 1.2).end();
+    }
+    icons::star(b, kx, ky - 50, 8, palette::coin, 1.5);
     // A compass rose in the upper left corner.
     const double cx = 170, cy = 170;
     b.circle(cx, cy, 90).fill(Colour::hex(0x8a6a3a, 0.15)).stroke(Colour::hex(0x8a6a3a), 3).end();

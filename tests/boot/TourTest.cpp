@@ -11,7 +11,11 @@
 #include "view/building/NodeDetail.h"
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
+#include "view/chart/PopupChangeCollection.h"
+#include "view/chart/PopupCollection.h"
 #include "view/chart/PopupCoordinate.h"
+#include "view/chart/SceneCollection.h"
+#include "view/chart/SceneThumbnail.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/PopupBuyItem.h"
@@ -269,6 +273,25 @@ std::vector<Stop> stops(Client& client) {
          [](Client& client) {
              return Layer::addSelf(client.director(), PopupCoordinate::create(client, 1200, 1200, {}));
          }},
+        {"bookmark",
+         [](Client& client) {
+             return popup(client, PopupCollection::create(
+                                      client, {1200, 1200},
+                                      WorldObject{.oid = world::OBJECT_OIL, .x = 1200, .y = 1200, .lv = 12}));
+         }},
+        {"bookmark edit",
+         [](Client& client) {
+             return popup(client,
+                          PopupChangeCollection::create(client, {1200, 1200, 3, "WWWWWWWWWWWWWWWWWWWW", 1}, {}));
+         }},
+        {"bookmarks",
+         [](Client& client) -> Node* {
+             std::vector<SavedPoint> points;
+             for (int i = 0; i < 40; ++i) points.push_back({1200 - i, 1200, 1 + i % 3, "WWWWWWWWWWWWWWWWWWWW", 1});
+             client.stores().collection().setData(std::move(points));
+             return &client.director().push(std::make_unique<SceneCollection>(client));
+         }},
+        {"overview", pushed<SceneThumbnail>(600, 600)},
         {"alert gold",
          [](Client& client) {
              return Layer::addSelf(client.director(), AlertGold::create(client.screens(), client.texts()[Text::warning],

@@ -30,6 +30,7 @@ constexpr int ZONE_LABELS = 6;
 constexpr double ZONE_SCROLL = 0.15;
 constexpr Vec2 ZONE_OFFSET{-600, -50};
 constexpr double ZONE_FADE = 0.4;
+constexpr double ZONE_PADDING = 14;
 constexpr double NAME_MARGIN = 20;
 constexpr Vec2 AWAY{-100, -100};
 constexpr Color3 ROUTE{255, 255, 0};
@@ -82,6 +83,9 @@ SceneThumbnail::SceneThumbnail(Client& client, int x, int y)
     // The zones lie under the markers.
     layers_[zones]->setZOrder(-1);
     chart_.setZOrder(-2);
+    // Their labels lie over the markers, which they would otherwise hide behind.
+    zoneLabels_ = &view_.container().add<Node>();
+    zoneLabels_->setVisible(false);
     route_ = &view_.container().add<DrawNode>();
     ship_ = &view_.container().add<Sprite>(client.engine().textures().picture("world/merchant_dot.png"));
     ship_->setAnchor({0.5, 0.5});
@@ -151,6 +155,7 @@ void SceneThumbnail::toggle(Layer layer) {
     shown_[layer] = !shown_[layer];
     marks_[layer]->setVisible(!shown_[layer]);
     layers_[layer]->setVisible(shown_[layer]);
+    if (layer == zones) zoneLabels_->setVisible(shown_[layer]);
     if (!shown_[layer]) return;
     build(layer);
     if (layer == zones) showZones();
@@ -216,17 +221,21 @@ void SceneThumbnail::buildZones() {
     rings.setContentSize(picture_);
     const TextTable& texts = client_.texts();
     for (int i = 1; i <= ZONE_LABELS; ++i) {
-        LayoutRoot& label = layer.addChild(client_.layouts().loadNode("layout/Node_ResourceZone"));
+        LayoutRoot& label = zoneLabels_->addChild(client_.layouts().loadNode("layout/Node_ResourceZone"));
         label.setTag(i);
         label.setPosition({1000.0 - 30 * i, 1010.0 - 70 * i});
-        label.widget<TextBox>("txt_level").setText(texts.format<Text::zoneLevels>(i, i + 2));
+        auto& text = label.widget<TextBox>("txt_level");
+        text.setText(texts.format<Text::zoneLevels>(i, i + 2));
+        auto& plate = label.widget<Node>("img_bg");
+        plate.setContentSize({text.textSize().width + 2 * ZONE_PADDING, plate.contentSize().height});
+        text.setPosition({plate.contentSize().width / 2, plate.contentSize().height / 2});
     }
 }
 
 void SceneThumbnail::showZones() {
     view_.scrollTo(ZONE_OFFSET, ZONE_SCROLL);
     for (int i = 1; i <= ZONE_LABELS; ++i) {
-        Node* label = layers_[zones]->childByTag(i);
+        Node* label = zoneLabels_->childByTag(i);
         if (!label) continue;
         label->stopAllActions();
         label->setOpacity(0);

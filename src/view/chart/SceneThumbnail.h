@@ -72,6 +72,7 @@ private:
     Node& menu_;
     Button& menuButton_;
     bool menuOpen_ = false;
+    Node* zoneLabels_ = nullptr;
     DrawNode* route_ = nullptr;
     Sprite* ship_ = nullptr;
     std::optional<Vec2> tapOffset_;
