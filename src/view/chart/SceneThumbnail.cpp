@@ -78,7 +78,9 @@ SceneThumbnail::SceneThumbnail(Client& client, int x, int y)
     view_.setDirection(Direction::both);
     view_.setBounce(false);
     view_.setInnerSize(picture_);
-    view_.setZoomLimits(1, MOST_ZOOM);
+    // A window taller than the picture zooms in just enough to leave no empty band below it.
+    leastZoom_ = std::max(1.0, window.height / picture_.height);
+    view_.setZoomLimits(leastZoom_, MOST_ZOOM);
     for (Node*& layer : layers_) layer = &view_.container().add<Node>();
     // The zones lie under the markers.
     layers_[zones]->setZOrder(-1);
@@ -93,7 +95,7 @@ SceneThumbnail::SceneThumbnail(Client& client, int x, int y)
     const Vec2 middle{window.width / 2, window.height / 2};
     view_.setZoom(MOST_ZOOM);
     view_.setContentOffset(middle - pointOf(x, y) * MOST_ZOOM);
-    addChild(std::make_unique<ViewGlide>(view_, GLIDE, 1, std::nullopt));
+    addChild(std::make_unique<ViewGlide>(view_, GLIDE, leastZoom_, std::nullopt));
 
     chart_.addTouchListener({.began =
                                  [this](const Touch& touch) {

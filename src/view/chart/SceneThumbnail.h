@@ -64,6 +64,7 @@ private:
     LayoutRoot& root_;
     ScrollView& view_;
     Size picture_;
+    double leastZoom_ = 1;
     Node& chart_;
     std::array<Node*, 4> layers_{};
     std::array<bool, 4> shown_{true, true, true, false};
