@@ -95,6 +95,8 @@ void addRings(Client& client, std::vector<Stop>& all) {
         for (int dx = -15; dx <= 15; ++dx) {
             const WorldObject* object = client.stores().world().getObject(home.x + dx, home.y + dy, true);
             if (!object || !kinds.insert(object->oid).second) continue;
+            // A monster and a drift open sheets of their own instead, which have stops of their own.
+            if (object->oid == world::OBJECT_MONSTER_1 || object->oid == world::OBJECT_DRIFT_1) continue;
             const world::Tile tile{object->x, object->y};
             all.push_back({"ring " + std::to_string(object->oid),
                            [tile](Client& on) -> Node* {

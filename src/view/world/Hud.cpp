@@ -97,7 +97,7 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
         },
         client.engine().audio());
     addClickListener1(
-        root.widget<Button>("node_footer/btn_huodong"),
+        root.widget<Button>("node_header/btn_huodong"),
         [this] { client_.director().push(std::make_unique<SceneThumbnail>(client_, tile_.x, tile_.y)); },
         client.engine().audio());
     // Each counter leads to the packs of its resource, from its icon or anywhere on its plate.
