@@ -69,4 +69,20 @@ inline double medianMs(int warmUp, int runs, const std::function<void(int)>& tim
     return times[static_cast<std::size_t>(runs / 2)];
 }
 
+/// The median, in milliseconds, of the frames in which `open` builds a screen and draws it; `close` takes it away
+/// again, in a frame off the clock.
+inline double openingMs(Engine& engine, int warmUp, int runs, const std::function<void()>& open,
+                        const std::function<void()>& close) {
+    return medianMs(
+        warmUp, runs,
+        [&](int) {
+            open();
+            engine.frame(FRAME);
+        },
+        [&] {
+            close();
+            engine.frame(FRAME);
+        });
+}
+
 } // namespace vz::bench

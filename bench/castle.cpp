@@ -70,28 +70,12 @@ int main() {
 
     const auto sheet = [&](const std::function<std::unique_ptr<Node>()>& make) {
         Node* shown = nullptr;
-        return medianMs(
-            WARM_UP, FRAMES,
-            [&](int) {
-                shown = &castle.addChild(make(), 3);
-                engine.frame(FRAME);
-            },
-            [&] {
-                shown->removeFromParent();
-                engine.frame(FRAME);
-            });
+        return openingMs(
+            engine, WARM_UP, FRAMES, [&] { shown = &castle.addChild(make(), 3); }, [&] { shown->removeFromParent(); });
     };
     const auto screen = [&](const std::function<std::unique_ptr<Scene>()>& make) {
-        return medianMs(
-            WARM_UP, FRAMES,
-            [&](int) {
-                director.push(make());
-                engine.frame(FRAME);
-            },
-            [&] {
-                director.pop();
-                engine.frame(FRAME);
-            });
+        return openingMs(
+            engine, WARM_UP, FRAMES, [&] { director.push(make()); }, [&] { director.pop(); });
     };
     const std::pair<const char*, double> figures[] = {
         {"upgrade", sheet([&] { return NodeUpgrade::create(*client, 4); })},

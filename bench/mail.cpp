@@ -35,16 +35,10 @@ int main() {
     for (int number = 0; number < MAILS; ++number) mail.addMail(3, report(number));
 
     Scene* list = nullptr;
-    const double open = medianMs(
-        WARM_UP, OPENINGS,
-        [&](int) {
-            list = &engine.director().push(std::make_unique<SceneMailSecond>(*client, 3));
-            engine.frame(FRAME);
-        },
-        [&] {
-            engine.director().close(*list);
-            engine.frame(FRAME);
-        });
+    const double open = openingMs(
+        engine, WARM_UP, OPENINGS,
+        [&] { list = &engine.director().push(std::make_unique<SceneMailSecond>(*client, 3)); },
+        [&] { engine.director().close(*list); });
     fmt::print("open {:.3f}\n", open);
     return 0;
 }

@@ -23,20 +23,6 @@ using namespace vz::bench;
 constexpr int WARM_UP = 5;
 constexpr int FRAMES = 41;
 
-/// The median of the frames in which `open` builds a screen, after which `close` takes it away again.
-double median(Engine& engine, const std::function<void()>& open, const std::function<void()>& close) {
-    return medianMs(
-        WARM_UP, FRAMES,
-        [&](int) {
-            open();
-            engine.frame(FRAME);
-        },
-        [&] {
-            close();
-            engine.frame(FRAME);
-        });
-}
-
 } // namespace
 
 int main() {
@@ -57,13 +43,14 @@ int main() {
     const GetMarchArmy::Answer troops{{{8001, 500}, {8011, 250}, {8021, 120}, {8031, 40}, {8041, 9}}};
 
     const auto screen = [&](const std::function<std::unique_ptr<Scene>()>& make) {
-        return median(
-            engine, [&] { director.push(make()); }, [&] { director.pop(); });
+        return openingMs(
+            engine, WARM_UP, FRAMES, [&] { director.push(make()); }, [&] { director.pop(); });
     };
     const auto popup = [&](const std::function<std::unique_ptr<Node>()>& make) {
         Node* shown = nullptr;
-        return median(
-            engine, [&] { shown = Layer::addSelf(director, make()); }, [&] { shown->removeFromParent(); });
+        return openingMs(
+            engine, WARM_UP, FRAMES, [&] { shown = Layer::addSelf(director, make()); },
+            [&] { shown->removeFromParent(); });
     };
     const std::pair<const char*, double> figures[] = {
         {"march", screen([&] { return SceneMarch::create(*client, 6, monster.x, monster.y); })},

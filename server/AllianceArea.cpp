@@ -90,6 +90,17 @@ void addAllianceArea(Router& router, GameState& state) {
         }
         return answer;
     });
+    // The castles of the player's alliance, his own among them, for the overview map.
+    router.on<GetAllianceCoordinates>([&state](Lord& lord, const GetAllianceCoordinates&) {
+        if (lord.user.aid == 0) throw Refusal(Code::noAlliance);
+        GetAllianceCoordinates::Answer answer;
+        for (const std::int64_t uid : allianceById(state, lord.user.aid).members) {
+            if (const Lord* member = state.findLord(uid)) {
+                answer.coordinates.push_back({member->user.uid, member->castle.x, member->castle.y});
+            }
+        }
+        return answer;
+    });
     router.on<CheckAllianceName>([&state](Lord&, const CheckAllianceName& check) {
         return CheckAllianceName::Answer{isNameAvailable(state, check.name)};
     });

@@ -9,7 +9,8 @@ namespace vz {
 namespace {
 
 constexpr std::size_t MOST_BOOKMARKS = 1000;
-constexpr std::size_t LONGEST_NAME = 64;
+/// In bytes: the client's name field takes 20 characters, each of at most four bytes.
+constexpr std::size_t LONGEST_NAME = 80;
 
 /// A bookmark's tile lies on the sea, its kind is one of the three, and its name is not too long.
 void check(int x, int y, int type, const std::string& name) {

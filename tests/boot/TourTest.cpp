@@ -27,7 +27,11 @@
 #include "view/building/SceneHeal.h"
 #include "view/cage/PopupCageDetail.h"
 #include "view/cage/PopupFishList.h"
+#include "view/chart/PopupChangeCollection.h"
+#include "view/chart/PopupCollection.h"
 #include "view/chart/PopupCoordinate.h"
+#include "view/chart/SceneCollection.h"
+#include "view/chart/SceneThumbnail.h"
 #include "view/chat/PopupHorn.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/PopupLevelUp.h"
@@ -126,6 +130,8 @@ void addRings(Client& client, std::vector<Stop>& all) {
         for (int dx = -15; dx <= 15; ++dx) {
             const WorldObject* object = client.stores().world().getObject(home.x + dx, home.y + dy, true);
             if (!object || !kinds.insert(object->oid).second) continue;
+            // A monster and a drift open sheets of their own instead, which have stops of their own.
+            if (object->oid == world::OBJECT_MONSTER_1 || object->oid == world::OBJECT_DRIFT_1) continue;
             const world::Tile tile{object->x, object->y};
             all.push_back({"ring " + std::to_string(object->oid),
                            [tile](Client& on) -> Node* {
@@ -447,6 +453,25 @@ std::vector<Stop> stops(Client& client) {
          [](Client& client) {
              return Layer::addSelf(client.director(), PopupCoordinate::create(client, 1200, 1200, {}));
          }},
+        {"bookmark",
+         [](Client& client) {
+             return popup(client, PopupCollection::create(
+                                      client, {1200, 1200},
+                                      WorldObject{.oid = world::OBJECT_OIL, .x = 1200, .y = 1200, .lv = 12}));
+         }},
+        {"bookmark edit",
+         [](Client& client) {
+             return popup(client,
+                          PopupChangeCollection::create(client, {1200, 1200, 3, "WWWWWWWWWWWWWWWWWWWW", 1}, {}));
+         }},
+        {"bookmarks",
+         [](Client& client) -> Node* {
+             std::vector<SavedPoint> points;
+             for (int i = 0; i < 40; ++i) points.push_back({1200 - i, 1200, 1 + i % 3, "WWWWWWWWWWWWWWWWWWWW", 1});
+             client.stores().collection().setData(std::move(points));
+             return &client.director().push(std::make_unique<SceneCollection>(client));
+         }},
+        {"overview", pushed<SceneThumbnail>(600, 600)},
         {"alert gold",
          [](Client& client) {
              return Layer::addSelf(client.director(), AlertGold::create(client.screens(), client.texts()[Text::warning],

@@ -133,3 +133,30 @@ TEST(Alliance, DismissalLeavesEveryMemberWithoutAnAlliance) {
 
 } // namespace
 } // namespace vz::test
+
+namespace vz::test {
+namespace {
+
+TEST(Alliance, ItsCoordinatesAreTheCastlesOfEveryMemberAndNeedAnAlliance) {
+    ServerUnderTest server;
+    GameClient first{server.gamePort()};
+    GameClient second{server.gamePort()};
+    const std::int64_t firstUid = server.newLord("device-a");
+    const std::int64_t secondUid = server.newLord("device-b");
+    const Json firstCastle = first.logIn(firstUid)["castle"];
+    const Json secondCastle = second.logIn(secondUid)["castle"];
+    EXPECT_EQ(first.ask("Alliance.getCoordinates")["code"], 13968);
+
+    const std::int64_t aid =
+        first.ask("Alliance.createAlliance", {{"name", "Tidebreakers"}, {"notice", ""}})["alliance"]["aid"];
+    ASSERT_EQ(second.ask("Alliance.apply", {{"aid", aid}})["added"], true);
+    EXPECT_EQ(second.ask("Alliance.getCoordinates"),
+              Json::parse(R"({"_method": "Alliance.getCoordinates", "coordinates": [)"
+                          R"({"uid": )" +
+                          std::to_string(firstUid) + R"(, "x": )" + firstCastle["x"].dump() + R"(, "y": )" +
+                          firstCastle["y"].dump() + R"(}, {"uid": )" + std::to_string(secondUid) + R"(, "x": )" +
+                          secondCastle["x"].dump() + R"(, "y": )" + secondCastle["y"].dump() + "}]}"));
+}
+
+} // namespace
+} // namespace vz::test

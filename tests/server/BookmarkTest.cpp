@@ -18,6 +18,14 @@ TEST(Bookmarks, AreKeptNewestFirstOneToATileAndComeBackWithTheNextLogin) {
                   13960);
         EXPECT_EQ(client.ask("World.savePoint", {{"x", 5}, {"y", 5}, {"type", 4}, {"name", "No such kind"}})["code"],
                   13960);
+        // The longest name that the client's field takes: twenty characters of four bytes each.
+        std::string longest;
+        for (int i = 0; i < 20; ++i) longest += "\U0001F41F";
+        EXPECT_EQ(client.ask("World.savePoint", {{"x", 6}, {"y", 6}, {"type", 1}, {"name", longest}}),
+                  (Json{{"_method", "World.savePoint"}}));
+        EXPECT_EQ(client.ask("World.savePoint", {{"x", 7}, {"y", 6}, {"type", 1}, {"name", longest + "a"}})["code"],
+                  13960);
+        (void)client.ask("World.deletePoint", {{"x", 6}, {"y", 6}});
         (void)client.ask("World.updatePoint", {{"x", 402}, {"y", 298}, {"type", 2}, {"name", "Old friends"}});
         EXPECT_EQ(client.ask("World.deletePoint", {{"x", 7}, {"y", 7}})["code"], 13971);
         EXPECT_EQ(client.ask("World.getSavePoints")["points"],

@@ -77,7 +77,9 @@ std::string TextField::shownText() const {
 
 void TextField::startEditing() {
     blink_ = true;
-    if (!isEditing()) focus_.give(*this);
+    if (isEditing()) return;
+    focus_.give(*this);
+    if (onBegin_) onBegin_();
 }
 
 void TextField::stopEditing() {

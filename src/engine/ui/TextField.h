@@ -44,6 +44,8 @@ public:
     void stopEditing();
     [[nodiscard]] bool isEditing() const { return focus_.holds(*this); }
 
+    /// When the editing begins, before anything is typed.
+    void onBegin(std::function<void()> handler) { onBegin_ = std::move(handler); }
     /// After each change of the text.
     void onChange(std::function<void()> handler) { onChange_ = std::move(handler); }
     /// The return key; the editing has ended when it is called.
@@ -72,6 +74,7 @@ private:
     bool blink_ = true;
     TextEdit edit_;
     std::string placeholder_;
+    std::function<void()> onBegin_;
     std::function<void()> onChange_;
     std::function<void()> onReturn_;
 };

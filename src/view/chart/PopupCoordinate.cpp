@@ -1,12 +1,14 @@
 #include "view/chart/PopupCoordinate.h"
 
 #include "app/Click.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
 #include "engine/ui/TextField.h"
 #include "protocol/WorldRecords.h"
 #include "view/base/Client.h"
+#include "view/chart/SceneCollection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,10 +50,20 @@ PopupCoordinate::PopupCoordinate(Client& client, int x, int y, OnConfirm onConfi
             if (onConfirm) onConfirm(tileX, tileY);
         },
         audio);
+    addClickListener1(
+        root.widget<Button>("panel/btn_favorite"),
+        [this, &client] {
+            client.director().push(std::make_unique<SceneCollection>(client));
+            removeFromParent();
+        },
+        audio);
 }
 
 void PopupCoordinate::holdToSea(TextField& box) {
+    // A box is typed afresh; left empty, it counts as 0.
+    box.onBegin([&box] { box.setText({}); });
     box.onChange([&box] {
+        if (box.text().empty()) return;
         const std::string held = std::to_string(cutCoordinate(box.text()));
         if (box.text() != held) box.setText(held);
     });

@@ -1,24 +1,31 @@
 #include "view/world/FavoriteStrip.h"
 
+#include "app/Click.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
 #include "protocol/WorldRecords.h"
 #include "view/base/Client.h"
+#include "view/base/Layer.h"
+#include "view/chart/PopupCollection.h"
 
 #include <fmt/format.h>
 
 namespace vz {
-namespace {
 
-constexpr Color3 UNUSABLE{130, 130, 130};
-
-} // namespace
-
-std::unique_ptr<LayoutRoot> makeFavoriteStrip(Client& client, world::Tile tile, const WorldObject* object) {
+std::unique_ptr<LayoutRoot> makeFavoriteStrip(Client& client, world::Tile tile, const WorldObject* object,
+                                              std::function<void()> closeMenu) {
     auto strip = client.layouts().loadNode(object ? "layout/Node_Favorite" : "layout/Node_FavoritePlace");
-    strip->widget<Button>(object ? "btn_favorite" : "btn_add").setColor(UNUSABLE);
+    std::optional<WorldObject> covering;
+    if (object) covering = *object;
+    addClickListener1(
+        strip->widget<Button>(object ? "btn_favorite" : "btn_add"),
+        [&client, tile, covering, closeMenu = std::move(closeMenu)] {
+            Layer::addSelf(client.director(), PopupCollection::create(client, tile, covering));
+            if (closeMenu) closeMenu();
+        },
+        client.engine().audio());
     strip->widget<TextBox>("txt_coordinate").setText(fmt::format("X:{} Y:{}", tile.x, tile.y));
     if (!object) return strip;
 

@@ -19,6 +19,7 @@
 #include "view/base/Layer.h"
 #include "view/base/MapView.h"
 #include "view/chart/PopupCoordinate.h"
+#include "view/chart/SceneThumbnail.h"
 #include "view/chat/ChatRows.h"
 #include "view/chat/SceneChat.h"
 #include "view/effect/Fly.h"
@@ -96,6 +97,10 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
                                if (MapView* map = client_.map()) map->jumpAndTouch(x, y);
                            }));
         },
+        client.engine().audio());
+    addClickListener1(
+        root.widget<Button>("node_header/btn_huodong"),
+        [this] { client_.director().push(std::make_unique<SceneThumbnail>(client_, tile_.x, tile_.y)); },
         client.engine().audio());
     // Each counter leads to the packs of its resource, from its icon or anywhere on its plate.
     const std::pair<const char*, SceneResource::Tab> counters[] = {{"liang", SceneResource::food},

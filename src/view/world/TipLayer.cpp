@@ -77,7 +77,9 @@ TipLayer::TipLayer(World& world, Client& client, world::Tile tile, const WorldOb
             addNamePlate(building->bid, building->lv);
         }
     } else {
-        addChild(makeFavoriteStrip(client, tile, data_ ? &*data_ : nullptr)).setPosition(STRIP);
+        addChild(makeFavoriteStrip(client, tile, data_ ? &*data_ : nullptr, [this] {
+            world_.removeTip();
+        })).setPosition(STRIP);
     }
     keep(listenTo<GetGatherSpeed>(
         client.events(),

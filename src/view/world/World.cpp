@@ -2,7 +2,7 @@
 
 #include "model/Stores.h"
 #include "view/base/Client.h"
-#include "view/base/Layer.h"
+#include "view/base/ZOrder.h"
 #include "view/march/PopupDrift.h"
 #include "view/march/PopupMonster.h"
 #include "view/world/GroundLayer.h"
@@ -124,13 +124,14 @@ void World::touchTile(int x, int y) {
     if (!scene_) return;
     Client& client = scene_->client();
     const WorldObject* object = client.stores().world().getObject(x, y);
-    // A sea monster and a drifting wreck have popups of their own instead of a ring menu.
+    // A sea monster and a drifting wreck have popups of their own instead of a ring menu. They go on the map's own
+    // scene: a screen that jumps here is still on top until its pop takes effect.
     if (object && object->oid == world::OBJECT_MONSTER_1) {
-        if (auto sheet = PopupMonster::create(client, *object)) Layer::addSelf(client.director(), std::move(sheet));
+        if (auto sheet = PopupMonster::create(client, *object)) scene_->addChild(std::move(sheet), Z_POPUP);
         return;
     }
     if (object && object->oid == world::OBJECT_DRIFT_1) {
-        Layer::addSelf(client.director(), PopupDrift::create(*object));
+        scene_->addChild(PopupDrift::create(*object), Z_POPUP);
         return;
     }
     auto menu = std::make_unique<TipLayer>(*this, client, world::Tile{x, y}, object);
