@@ -73,6 +73,7 @@ SceneWorld::SceneWorld(Client& client)
     auto objects = std::make_unique<ObjectLayer>(client);
     objects->setSceneLinks(
         {.updateWorld = [this] { updateWorld(); }, .expAndPowerEffect = [this] { addExpAndPowerEffect(); }});
+    objects->setCollected([this](std::string_view kind, Vec2 from) { collectResource(kind, from.x, from.y); });
     world_.addObjectLayer(std::move(objects));
     world_.addMarchLayer(std::make_unique<MarchLayer>(client))
         .setLinks({.closeTileMenu = [this] { world_.removeTip(); },
