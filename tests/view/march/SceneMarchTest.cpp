@@ -1,4 +1,4 @@
-#include "view/march/SeaStage.h"
+#include "support/SeaStage.h"
 
 #include "app/Strings.h"
 #include "engine/scene/Label.h"

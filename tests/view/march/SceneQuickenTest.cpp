@@ -1,4 +1,4 @@
-#include "view/march/SeaStage.h"
+#include "support/SeaStage.h"
 
 #include "app/Received.h"
 #include "engine/ui/ListView.h"
