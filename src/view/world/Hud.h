@@ -29,6 +29,8 @@ public:
     /// Everything from the stores.
     void refresh();
     void showTile(world::Tile tile);
+    /// How high the foot of a box of the window must stand so that no shown bar of the display's foot covers it.
+    [[nodiscard]] double footUnder(const Rect& box) const;
 
 private:
     /// The alliance button, and the chat bar: each opens its screen at once, or once the server sent what it shows.
@@ -45,6 +47,7 @@ private:
     void showMail(bool marked);
 
     Client& client_;
+    Node& footer_;
     Button& portrait_;
     TextBox& level_;
     TextBox& food_;

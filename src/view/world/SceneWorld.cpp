@@ -85,6 +85,7 @@ SceneWorld::SceneWorld(Client& client)
     camera_.jumpTo(home.x, home.y);
     auto& hudLayout = addChild(client.layouts().loadScene("layout/Scene_World"), Z_HUD);
     hud_ = std::make_unique<Hud>(client, hudLayout, questHooks());
+    world_.setHudFoot([this](const Rect& box) { return hud_->footUnder(box); });
     rewards_ = std::make_unique<RewardEffects>(client, *this, hudLayout);
     camera_.setIndicator(&indicator_);
     addClickListener1(

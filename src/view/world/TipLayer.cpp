@@ -25,6 +25,8 @@ namespace {
 constexpr Vec2 NAME_PLATE{0, -120};
 constexpr double NAME_PLATE_WIDTH = 320;
 constexpr Vec2 STRIP{0, -160};
+/// Above the top icon, for a strip or a plate that the heads-up display would hide below the ring.
+constexpr Vec2 ABOVE_RING{0, 235};
 constexpr double HIGHLIGHT_DIM = 100.0 / 255;
 constexpr double HIGHLIGHT_SECONDS = 0.6;
 /// A building kind that a transformation makes has no menu of its own and takes that of this kind.
@@ -77,7 +79,9 @@ TipLayer::TipLayer(World& world, Client& client, world::Tile tile, const WorldOb
             addNamePlate(building->bid, building->lv);
         }
     } else {
-        addChild(makeFavoriteStrip(client, tile, data_ ? &*data_ : nullptr)).setPosition(STRIP);
+        auto& strip = addChild(makeFavoriteStrip(client, tile, data_ ? &*data_ : nullptr));
+        strip.setPosition(STRIP);
+        keepClearOfHud(strip);
     }
     keep(listenTo<GetGatherSpeed>(
         client.events(),
@@ -173,11 +177,21 @@ void TipLayer::addNamePlate(int bid, int lv) {
     plate.setContentSize({NAME_PLATE_WIDTH, plate.contentSize().height});
     plate.setAnchor({0.5, 0.5});
     plate.setPosition(NAME_PLATE);
-    auto& name = add<Label>(client_.engine().fonts(), "fonts/Lato-Bold.ttf", 20,
-                            fmt::format("{} Lv.{}", row ? client_.texts().get(row->name) : "", lv));
+    auto& name = plate.add<Label>(client_.engine().fonts(), "fonts/Lato-Bold.ttf", 20,
+                                  fmt::format("{} Lv.{}", row ? client_.texts().get(row->name) : "", lv));
     name.setAnchor({0.5, 0.5});
-    name.setPosition(NAME_PLATE);
+    name.setPosition(plate.contentSize().center());
     name.setOutline({20, 41, 61}, 2);
+    keepClearOfHud(plate);
+}
+
+void TipLayer::keepClearOfHud(Node& part) {
+    // The menu keeps its size on the screen, so its own points are the window's.
+    const Vec2 at = world_.toWorld(position());
+    Rect box = part.boundingBox();
+    box.x += at.x;
+    box.y += at.y;
+    if (world_.hudFootUnder(box) > box.y) part.setPosition(ABOVE_RING);
 }
 
 } // namespace vz

@@ -51,6 +51,9 @@ private:
     [[nodiscard]] std::string resourceKey(const WorldObject& point, bool own);
     void addHighlight(double scale);
     void addNamePlate(int bid, int lv);
+    /// A part that hangs below the ring, where the bars of the heads-up display's foot would hide it, goes above the
+    /// ring instead.
+    void keepClearOfHud(Node& part);
 
     World& world_;
     Client& client_;

@@ -72,6 +72,11 @@ public:
     void removeTip();
     [[nodiscard]] TipLayer* tip() const { return tip_; }
 
+    /// What the heads-up display covers along the window's foot: how high the foot of a box of the window must
+    /// stand to be clear of it.
+    void setHudFoot(std::function<double(const Rect& box)> foot) { hudFoot_ = std::move(foot); }
+    [[nodiscard]] double hudFootUnder(const Rect& box) const { return hudFoot_ ? hudFoot_(box) : 0; }
+
     /// What the markers ask of the object cache: whether something covers a tile.
     void setOccupied(std::function<bool(int x, int y)> occupied) { occupied_ = std::move(occupied); }
     /// The 3 by 3 relocation marker round a centre tile, while a relocation runs.
@@ -107,6 +112,7 @@ private:
     SceneWorld* scene_ = nullptr;
     TipLayer* tip_ = nullptr;
     std::function<bool(int x, int y)> occupied_;
+    std::function<double(const Rect& box)> hudFoot_;
     PlaceMarker* teleport_ = nullptr;
     PlaceMarker* layout_ = nullptr;
     bool teleportAvailable_ = false;

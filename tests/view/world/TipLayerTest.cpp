@@ -110,7 +110,7 @@ TEST_F(TipLayerTest, IconsStandOnTheUpperHalfOfTheRingWithTheirLabels) {
     openSlot(4);
     EXPECT_THAT(icons(), ElementsAre("icon_mybuff", "icon_upgrade", "icon_buildInfo"));
     EXPECT_FALSE(hasStrip());
-    const auto& plate = dynamic_cast<const Label&>(*menu()->children().back());
+    const auto& plate = dynamic_cast<const Label&>(*menu()->children().back()->children().back());
     EXPECT_EQ(plate.text(), std::string(client.texts().get(client.rules().buildings.find(1)->name)) + " Lv.5");
     EXPECT_EQ(menu()->position(), map().tilePoint(401, 301));
 }
@@ -309,6 +309,25 @@ TEST_F(TipLayerTest, InfoAsksForAStrangersLordAndForTheTroopsOfAnOwnCampOrFleet)
 
     answer(R"({"_method": "March.getArmy", "army": [{"aid": 8001, "num": 120}, {"aid": 8002, "num": 30}]})");
     EXPECT_NE(pilot.find("troopInfo"), nullptr) << "the troop list";
+}
+
+TEST_F(TipLayerTest, TheStripGoesAboveTheRingWhereTheDisplaysFootWouldHideIt) {
+    const auto stripBox = [this] {
+        Node* part = menu()->find("txt_coordinate");
+        while (part->parent() != menu()) part = part->parent();
+        return part->worldBox();
+    };
+    const std::vector<std::string> bars{"btn_worldMission", "btn_zuobiao", "btn_worldChatBg"};
+    for (const double height : {568.0, 330.0}) {
+        const world::Tile tile = map().tileAt({100, height});
+        map().touchTile(tile.x, tile.y);
+        pilot.wait(RingIcons::OPEN_SECONDS + 0.05);
+        ASSERT_TRUE(menu() && hasStrip()) << height;
+        const Rect strip = stripBox();
+        for (const std::string& bar : bars) EXPECT_FALSE(strip.intersects(pilot.find(bar)->worldBox())) << bar;
+        const double ringCentre = map().toWorld(menu()->position()).y;
+        EXPECT_EQ(strip.y > ringCentre, height < 568) << "below the ring unless the foot would hide it";
+    }
 }
 
 } // namespace
