@@ -26,7 +26,7 @@ constexpr const char* SYSTEM_FONT = "fonts/Lato-Bold.ttf";
 constexpr Vec2 GAIN_AT{117, 112};
 constexpr double GAIN_SCALE = 1.3;
 constexpr Vec2 HUNGRY_AT{0, 50};
-constexpr Vec2 FEED_COUNT_AT{55, 82};
+constexpr double HUNGRY_SCALE = 1.3;
 constexpr double FEED_COUNT_SIZE = 24;
 constexpr Color3 HUNGRY_TINT{0, 255, 0};
 constexpr Color3 SPENT{255, 0, 0};
@@ -92,11 +92,14 @@ void CageIcons::addHungryIcon(const WorldObject& cage, Fish& fish, const FishRow
     sign.setName("cage_hungry");
     sign.setAnchor({0.5, 0.5});
     sign.setPosition(HUNGRY_AT);
+    sign.setScale(HUNGRY_SCALE);
+    // The count stands just right of the sign, low on its side.
     auto& count =
         sign.add<Label>(client_.engine().fonts(), SYSTEM_FONT, FEED_COUNT_SIZE, "x" + std::to_string(row.hProp));
     count.setColor(BLACK);
-    count.setAnchor({0, 1});
-    count.setPosition(FEED_COUNT_AT);
+    count.setOutline(WHITE, 2);
+    count.setAnchor({0, 0.5});
+    count.setPosition({sign.contentSize().width * 0.85, sign.contentSize().height * 0.3});
     addClickListener1(
         sign, [this, cage, &fish, &sign, &row] { feed(cage, fish, sign, row); }, client_.engine().audio());
 }

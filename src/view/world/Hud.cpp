@@ -39,7 +39,7 @@
 namespace vz {
 
 Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
-    : client_(client), footer_(root.widget<Node>("node_footer")),
+    : client_(client), footer_(root.widget<Node>("node_footer")), header_(root.widget<Node>("node_header")),
       portrait_(root.widget<Button>("node_header/btn_playerIcon")),
       level_(root.widget<TextBox>("node_header/txt_playerLevel")),
       food_(root.widget<TextBox>("node_header/panel_liang/btn_liang/txt_liangNum")),
@@ -244,6 +244,16 @@ double Hud::footUnder(const Rect& box) const {
         if (covered.x < box.right() && box.x < covered.right()) foot = std::max(foot, covered.top());
     }
     return foot;
+}
+
+double Hud::headOver(const Rect& box) const {
+    double head = client_.director().designSize().height;
+    for (const auto& part : header_.children()) {
+        if (!part->isVisible()) continue;
+        const Rect covered = part->worldBox();
+        if (covered.x < box.right() && box.x < covered.right()) head = std::min(head, covered.y);
+    }
+    return head;
 }
 
 } // namespace vz

@@ -20,6 +20,7 @@
 #include "view/world/Indicator.h"
 #include "view/world/MapFleets.h"
 #include "view/world/MarchLayer.h"
+#include "view/world/MarchTip.h"
 #include "view/world/MarchTipLayer.h"
 #include "view/world/ObjectLayer.h"
 #include "view/world/RewardEffects.h"
@@ -85,7 +86,6 @@ SceneWorld::SceneWorld(Client& client)
     camera_.jumpTo(home.x, home.y);
     auto& hudLayout = addChild(client.layouts().loadScene("layout/Scene_World"), Z_HUD);
     hud_ = std::make_unique<Hud>(client, hudLayout, questHooks());
-    world_.setHudFoot([this](const Rect& box) { return hud_->footUnder(box); });
     rewards_ = std::make_unique<RewardEffects>(client, *this, hudLayout);
     camera_.setIndicator(&indicator_);
     addClickListener1(
@@ -122,6 +122,8 @@ SceneWorld::SceneWorld(Client& client)
 
     marchTips_ = &addChild(std::make_unique<MarchTipLayer>(*this), Z_MAP);
     marchTips_->setPosition({5, window.height - MARCH_LIST_DROP});
+    world_.setHudEdges({.foot = [this](const Rect& box) { return hud_->footUnder(box); },
+                        .head = [this](const Rect& box) { return std::min(hud_->headOver(box), marchListOver(box)); }});
     fleets_ = std::make_unique<MapFleets>(client, world_, *marchTips_);
     client.request().send(GetAllMarches{});
 }
@@ -151,6 +153,17 @@ void SceneWorld::addMissionRewardEffect(QuestClaim claim) {
 
 void SceneWorld::addExpAndPowerEffect() {
     rewards_->addExpAndPowerEffect();
+}
+
+double SceneWorld::marchListOver(const Rect& box) const {
+    double head = client_.director().designSize().height;
+    const auto cover = [&](const Node& row) {
+        const Rect covered = row.worldBox();
+        if (row.isVisible() && covered.x < box.right() && box.x < covered.right()) head = std::min(head, covered.y);
+    };
+    cover(marchTips_->merchantTip());
+    for (const MarchTip* row : marchTips_->marchTips()) cover(*row);
+    return head;
 }
 
 void SceneWorld::collectResource(std::string_view kind, double sx, double sy) {

@@ -72,10 +72,14 @@ public:
     void removeTip();
     [[nodiscard]] TipLayer* tip() const { return tip_; }
 
-    /// What the heads-up display covers along the window's foot: how high the foot of a box of the window must
-    /// stand to be clear of it.
-    void setHudFoot(std::function<double(const Rect& box)> foot) { hudFoot_ = std::move(foot); }
-    [[nodiscard]] double hudFootUnder(const Rect& box) const { return hudFoot_ ? hudFoot_(box) : 0; }
+    /// What the heads-up display covers along the window's foot and head: how high the foot of a box of the window
+    /// must stand, and how low its top, to be clear of it.
+    struct HudEdges {
+        std::function<double(const Rect& box)> foot;
+        std::function<double(const Rect& box)> head;
+    };
+    void setHudEdges(HudEdges edges) { hudEdges_ = std::move(edges); }
+    [[nodiscard]] const HudEdges& hudEdges() const { return hudEdges_; }
 
     /// What the markers ask of the object cache: whether something covers a tile.
     void setOccupied(std::function<bool(int x, int y)> occupied) { occupied_ = std::move(occupied); }
@@ -112,7 +116,7 @@ private:
     SceneWorld* scene_ = nullptr;
     TipLayer* tip_ = nullptr;
     std::function<bool(int x, int y)> occupied_;
-    std::function<double(const Rect& box)> hudFoot_;
+    HudEdges hudEdges_;
     PlaceMarker* teleport_ = nullptr;
     PlaceMarker* layout_ = nullptr;
     bool teleportAvailable_ = false;
