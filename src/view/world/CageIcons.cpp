@@ -132,13 +132,12 @@ void CageIcons::feed(const WorldObject& cage, Fish& fish, Node& sign, const Fish
     spent.run(sequence(spawn(moveBy(FEED_SECONDS, {0, FEED_RISE}), fadeOut(FEED_SECONDS)), removeSelf()));
 }
 
-bool CageIcons::collectAt(Vec2 point) {
+void CageIcons::collectAt(Vec2 point) {
     std::vector<std::int64_t> hit;
     for (const auto& [id, gain] : gains_) {
         if (gain.icon->hits(point)) hit.push_back(id);
     }
     for (const std::int64_t id : hit) collectGain(id);
-    return !hit.empty();
 }
 
 void CageIcons::collectGain(std::int64_t id) {

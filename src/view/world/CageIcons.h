@@ -49,8 +49,8 @@ private:
     void addGainIcon(const WorldObject& cage, Node& picture, const FishRow& fish);
     void addHungryIcon(const WorldObject& cage, Fish& fish, const FishRow& row);
     void feed(const WorldObject& cage, Fish& fish, Node& sign, const FishRow& row);
-    /// Every harvest whose icon holds the point is taken; whether there was one.
-    bool collectAt(Vec2 point);
+    /// Every harvest whose icon holds the point is taken.
+    void collectAt(Vec2 point);
     void collectGain(std::int64_t id);
     void listenForTouches(Node& layer);
 
