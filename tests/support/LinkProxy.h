@@ -47,7 +47,7 @@ public:
         const std::lock_guard lock(mutex_);
         return heard_;
     }
-    /// The JSON of the frames the client has sent since the last call.
+    /// The JSON of the frames the client has sent since the last call, the latest few hundred.
     [[nodiscard]] std::vector<std::string> said() {
         const std::lock_guard lock(mutex_);
         return std::exchange(said_, {});
@@ -111,6 +111,7 @@ private:
             const std::size_t length =
                 static_cast<unsigned char>(pair.upFrames[0]) << 8 | static_cast<unsigned char>(pair.upFrames[1]);
             if (pair.upFrames.size() < 2 + length) break;
+            if (said_.size() == KEPT) said_.erase(said_.begin());
             said_.push_back(pair.upFrames.substr(2, length));
             pair.upFrames.erase(0, 2 + length);
         }
