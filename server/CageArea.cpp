@@ -4,6 +4,8 @@
 #include "server/Areas.h"
 #include "server/Purse.h"
 
+#include <algorithm>
+
 namespace vz {
 
 namespace {
@@ -85,7 +87,9 @@ public:
         const std::int64_t now = state_.now();
         if (now < cage.fish->gain_time || cage.fish->gain_time > cage.fish->feed_time) throw Refusal(Code::noTarget);
         const std::int64_t amount = yieldOf(cage) * share / 100;
-        cage.fish->gain_time = now + state_.duration(fish.pTime);
+        // The next output grows from now, or, when the fish is hungry already, from when it went hungry: it stands
+        // still until the fish is fed.
+        cage.fish->gain_time = std::min(now, cage.fish->feed_time) + state_.duration(fish.pTime);
         CageHarvest harvest;
         UserRecord& user = lord_.user;
         const std::string_view kind = sea::outputOf(fish).kind;

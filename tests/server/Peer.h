@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "protocol/Inflate.h"
 #include "server/LocalServer.h"
+#include "support/ClockedServer.h"
 
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
@@ -36,30 +37,12 @@ inline Rules packagedRules(Log& log) {
     return Rules::load({&read, 1}, log);
 }
 
-/// A local server in this process, on free ports, on a clock that the test moves.
-class ServerUnderTest {
+/// The local server of the server tests, on the files of the source tree.
+class ServerUnderTest : public ClockedServer {
 public:
-    static constexpr std::int64_t START = 1'800'000'000;
+    explicit ServerUnderTest(ServerOptions options = {}) : ClockedServer(PACKAGED_RES, std::move(options)) {}
 
-    explicit ServerUnderTest(ServerOptions options = {}) {
-        if (options.assets.empty()) options.assets = PACKAGED_RES;
-        server_ = std::make_unique<LocalServer>(
-            rules_, options, [this] { return now_.load(); }, log_);
-        if (!server_->listen(0, 0)) throw std::runtime_error("no free port");
-        thread_ = std::thread([this] { server_->run(); });
-    }
-
-    ~ServerUnderTest() {
-        server_->stop();
-        thread_.join();
-    }
-
-    [[nodiscard]] int httpPort() const { return server_->httpPort(); }
-    [[nodiscard]] int gamePort() const { return server_->gamePort(); }
-    void advance(std::int64_t seconds) { now_ += seconds; }
-    [[nodiscard]] std::int64_t now() const { return now_; }
-    [[nodiscard]] LocalServer& server() { return *server_; }
-
+    using ClockedServer::gateway;
     /// A gateway call, and its reply as JSON.
     [[nodiscard]] Json gateway(std::string_view method, const Json& data) {
         httplib::Client client("127.0.0.1", httpPort());
@@ -73,13 +56,6 @@ public:
     [[nodiscard]] std::int64_t newLord(std::string_view pid) {
         return gateway("User.login", {{"pid", pid}, {"pf", 1}})["data"]["user"]["uid"].get<std::int64_t>();
     }
-
-private:
-    Log log_;
-    Rules rules_ = packagedRules(log_);
-    std::atomic<std::int64_t> now_ = START;
-    std::unique_ptr<LocalServer> server_;
-    std::thread thread_;
 };
 
 /// One game client over real TCP: frames out as plain text, frames in inflated and parsed. Reads wait at most a

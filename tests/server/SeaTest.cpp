@@ -88,6 +88,26 @@ TEST(Sea, ACageIsPlacedStockedHarvestedFedAndTakenBack) {
     EXPECT_TRUE(again["world_cages"].empty());
 }
 
+TEST(Sea, AHarvestTakenAfterTheFishWentHungryGrowsNoFurtherUntilItIsFed) {
+    ServerUnderTest server;
+    GameClient client(server.gamePort());
+    const Lordship lord = logIn(server, client, "device-a");
+    const int cx = lord.x + 3;
+    const int cy = lord.y + 1;
+    (void)client.ask("World.putCage", {{"lv", 1}, {"x", cx}, {"y", cy}});
+    const std::int64_t start = server.now();
+    (void)client.ask("Cage.putFish", {{"x", cx}, {"y", cy}, {"gid", 3001}});
+
+    server.advance(400); // ready at 180, hungry since 300
+    const Json gained = client.ask("Cage.gainFish", {{"x", cx}, {"y", cy}});
+    EXPECT_EQ(gained["cage"]["fish"]["gain_time"], start + 300 + 180) << "the next output stood still from 300";
+    EXPECT_EQ(client.ask("Cage.gainFish", {{"x", cx}, {"y", cy}})["code"], 13971);
+
+    const Json fed = client.ask("Cage.feedFish", {{"x", cx}, {"y", cy}});
+    EXPECT_EQ(fed["cage"]["fish"]["gain_time"], start + 400 + 180) << "a whole output from the feeding";
+    EXPECT_EQ(fed["cage"]["fish"]["feed_time"], start + 400 + 300);
+}
+
 TEST(Sea, AFishIsBoughtForStoneReleasedForHalfAndTakenHome) {
     ServerUnderTest server;
     GameClient client(server.gamePort());

@@ -22,7 +22,10 @@ namespace vz::test {
 class ClientStage : public testing::Test {
 protected:
     /// `serverArguments` start the local server: "--start veteran" gives a lord with something on every screen.
-    explicit ClientStage(const std::string& serverArguments = {}) : server(serverArguments) {}
+    explicit ClientStage(const std::string& serverArguments = {})
+        : ClientStage(std::make_unique<ServerProcess>(serverArguments)) {}
+    /// Against another local server, such as one in this process on a clock that the test moves.
+    explicit ClientStage(std::unique_ptr<ServerEnd> end) : serverEnd_(std::move(end)) {}
 
     void open(Platform platform, Size window = {640, 960}) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -65,8 +68,12 @@ protected:
         }
     }
 
+private:
+    std::unique_ptr<ServerEnd> serverEnd_;
+
+protected:
     ScratchFolder folder;
-    ServerProcess server;
+    ServerEnd& server = *serverEnd_;
     Log log;
     StandInBridge bridge;
     std::unique_ptr<Client> client;

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vz::test {
@@ -31,6 +32,7 @@ public:
     }
 
     [[nodiscard]] std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+    [[nodiscard]] std::uint16_t port() const { return port_; }
 
     void setMode(Mode mode) { mode_ = mode; }
     /// Closes both ends; the client's next connection is carried afresh.
@@ -45,6 +47,11 @@ public:
         const std::lock_guard lock(mutex_);
         return heard_;
     }
+    /// The JSON of the frames the client has sent since the last call, the latest few hundred.
+    [[nodiscard]] std::vector<std::string> said() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(said_, {});
+    }
 
 private:
     using tcp = asio::ip::tcp;
@@ -55,6 +62,7 @@ private:
         tcp::socket client;
         tcp::socket server;
         std::string up;       // from the client, not yet passed on
+        std::string upFrames; // from the client, not yet cut into frames
         std::string down;     // from the server, not yet cut into frames
         std::string toClient; // whole frames, waiting to be passed on
     };
@@ -95,8 +103,18 @@ private:
 
     /// Moves what is waiting on either side; false once either end has closed.
     bool carry(Pair& pair) {
+        const std::size_t before = pair.up.size();
         if (!take(pair.client, pair.up) || !take(pair.server, pair.down)) return false;
         const std::lock_guard lock(mutex_);
+        pair.upFrames += pair.up.substr(before);
+        while (pair.upFrames.size() >= 2) {
+            const std::size_t length =
+                static_cast<unsigned char>(pair.upFrames[0]) << 8 | static_cast<unsigned char>(pair.upFrames[1]);
+            if (pair.upFrames.size() < 2 + length) break;
+            if (said_.size() == KEPT) said_.erase(said_.begin());
+            said_.push_back(pair.upFrames.substr(2, length));
+            pair.upFrames.erase(0, 2 + length);
+        }
         while (pair.down.size() >= 2) {
             const std::size_t length =
                 static_cast<unsigned char>(pair.down[0]) << 8 | static_cast<unsigned char>(pair.down[1]);
@@ -145,6 +163,7 @@ private:
     std::mutex mutex_;
     std::deque<std::string> injected_;
     std::vector<std::string> heard_;
+    std::vector<std::string> said_;
     std::thread worker_;
 };
 

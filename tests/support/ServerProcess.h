@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ServerEnd.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 namespace vz::test {
 
 /// The local server as a program of its own, on free loopback ports, for as long as the test lives.
-class ServerProcess {
+class ServerProcess : public ServerEnd {
 public:
     explicit ServerProcess(const std::string& arguments = {}) {
         const std::string command = std::string("exec ") + VAZEROZ_SERVER + " --http-port 0 --game-port 0 " + arguments;
@@ -42,14 +44,14 @@ public:
     }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
-    ~ServerProcess() {
+    ~ServerProcess() override {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
         std::fclose(output_);
     }
 
-    [[nodiscard]] std::string gateway() const { return "127.0.0.1:" + std::to_string(http_); }
-    [[nodiscard]] std::string game() const { return "127.0.0.1:" + std::to_string(game_); }
+    [[nodiscard]] std::string gateway() const override { return "127.0.0.1:" + std::to_string(http_); }
+    [[nodiscard]] std::string game() const override { return "127.0.0.1:" + std::to_string(game_); }
     [[nodiscard]] std::uint16_t gamePort() const { return static_cast<std::uint16_t>(game_); }
 
 private:

@@ -52,7 +52,7 @@ Client::Client(Log& log, std::unique_ptr<Engine> engine, ClientSettings settings
           [&files = engine_->files()](const std::string& path) { return files.contents(path); }, widgets_),
       events_(log), request_(log, engine_->director().scheduler(), events_, engine_->http(), rules_.texts,
                              httpAddress(settings_.gateway),
-                             {.serverTime = [](std::int64_t) {},
+                             {.serverTime = [this](std::int64_t time) { stores_.system().setServerTime(time); },
                               .apply = [this](const Incoming& message) { listener_.apply(message); },
                               .toast = [this](std::string_view text) { showToast(text); },
                               .linkLost =

@@ -1,6 +1,7 @@
 #include "view/world/FleetActions.h"
 
 #include "engine/scene/Director.h"
+#include "protocol/MarchMessages.h"
 #include "view/base/Client.h"
 #include "view/march/SceneQuicken.h"
 #include "view/world/TipMarch.h"
@@ -46,10 +47,22 @@ FleetAction recall(TipMarch& menu) {
     };
 }
 
+/// The fleet's troops, which the world scene shows once the server has counted them.
+FleetAction troops(TipMarch& menu) {
+    const std::optional<MarchRecord> march = marchOf(menu.getData());
+    if (!march) return {};
+    return [&menu, id = march->id] {
+        Client& client = menu.client();
+        menu.onKeyBack();
+        client.request().send(GetMarchArmy{id});
+    };
+}
+
 /// One line an icon: the icons that are not here draw grey and answer no tap.
 const std::map<std::string_view, Maker> ACTIONS{
     {"icon_speedup", speedUp},
     {"icon_return", recall},
+    {"icon_info", troops},
 };
 
 } // namespace

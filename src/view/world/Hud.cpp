@@ -42,7 +42,8 @@
 namespace vz {
 
 Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
-    : client_(client), portrait_(root.widget<Button>("node_header/btn_playerIcon")),
+    : client_(client), footer_(root.widget<Node>("node_footer")), header_(root.widget<Node>("node_header")),
+      portrait_(root.widget<Button>("node_header/btn_playerIcon")),
       level_(root.widget<TextBox>("node_header/txt_playerLevel")),
       food_(root.widget<TextBox>("node_header/panel_liang/btn_liang/txt_liangNum")),
       stone_(root.widget<TextBox>("node_header/panel_shi/btn_shi/txt_shiNum")),
@@ -240,6 +241,26 @@ void Hud::showMail(bool marked) {
     const std::int64_t unread = client_.stores().mail().getUnreadEmailNum();
     unread_.setVisible(unread > 0);
     unreadNumber_.setText(marked ? formatNumber(unread) : std::to_string(unread));
+}
+
+double Hud::footUnder(const Rect& box) const {
+    double foot = 0;
+    for (const auto& bar : footer_.children()) {
+        if (!bar->isVisible()) continue;
+        const Rect covered = bar->worldBox();
+        if (covered.x < box.right() && box.x < covered.right()) foot = std::max(foot, covered.top());
+    }
+    return foot;
+}
+
+double Hud::headOver(const Rect& box) const {
+    double head = client_.director().designSize().height;
+    for (const auto& part : header_.children()) {
+        if (!part->isVisible()) continue;
+        const Rect covered = part->worldBox();
+        if (covered.x < box.right() && box.x < covered.right()) head = std::min(head, covered.y);
+    }
+    return head;
 }
 
 } // namespace vz

@@ -29,6 +29,10 @@ public:
     /// Everything from the stores.
     void refresh();
     void showTile(world::Tile tile);
+    /// How high the foot of a box of the window must stand so that no shown bar of the display's foot covers it,
+    /// and how low its top so that nothing of the display's head does.
+    [[nodiscard]] double footUnder(const Rect& box) const;
+    [[nodiscard]] double headOver(const Rect& box) const;
 
 private:
     /// The alliance button, and the chat bar: each opens its screen at once, or once the server sent what it shows.
@@ -45,6 +49,8 @@ private:
     void showMail(bool marked);
 
     Client& client_;
+    Node& footer_;
+    Node& header_;
     Button& portrait_;
     TextBox& level_;
     TextBox& food_;

@@ -3,10 +3,13 @@
 #include "app/Received.h"
 #include "engine/scene/Director.h"
 #include "protocol/CastleMessages.h"
+#include "protocol/MarchMessages.h"
 #include "protocol/MerchantMessages.h"
 #include "protocol/WorldMessages.h"
 #include "view/base/Client.h"
+#include "view/base/Layer.h"
 #include "view/effect/Fly.h"
+#include "view/march/PopupTroopInfo.h"
 #include "view/world/Camera.h"
 #include "view/world/Indicator.h"
 #include "view/world/World.h"
@@ -86,6 +89,13 @@ void MapAnswers::listenToFleets(Node& owner) {
         &owner));
     owner.keep(listenTo<AttackMonster>(
         client_.events(), [this](const AttackMonster::Answer& answer) { attackedMonster(answer); }, &owner));
+    // The troops of an own fleet or camp, asked for from its ring menu.
+    owner.keep(listenTo<GetMarchArmy>(
+        client_.events(),
+        [this](const GetMarchArmy::Answer& answer) {
+            Layer::addSelf(client_.director(), PopupTroopInfo::create(client_, answer));
+        },
+        &owner));
 }
 
 void MapAnswers::relocated(const WorldObject& castle) {

@@ -29,7 +29,7 @@ int depthOf(const WorldObject& object) {
 
 ObjectLayer::ObjectLayer(Client& client)
     : client_(client), stores_(client.stores()), pictures_(client), ownCastle_(client, *this),
-      answers_(client, *this, ownCastle_) {
+      answers_(client, *this, ownCastle_), cageIcons_(client, *this) {
     labelLayer_ = &addChild(std::make_unique<Node>(), LABEL_LAYER_Z);
     auto throne = std::make_unique<Sprite>(client_.engine().textures().picture("world/throne.png"));
     throne->setAnchor({0.5, 0.5});
@@ -59,6 +59,10 @@ void ObjectLayer::addObject(const WorldObject& object) {
     }
     objects_.emplace(id, entry);
     if (object.oid == world::OBJECT_CASTLE) announceCastle(object, *entry.node);
+    if (drawing->fish) {
+        cageIcons_.dress(object, *entry.node, *drawing->fish,
+                         [this, x = object.x, y = object.y] { updatePoint(x, y); });
+    }
 }
 
 void ObjectLayer::announceCastle(const WorldObject& castle, Node& picture) {
@@ -77,9 +81,14 @@ void ObjectLayer::announceCastle(const WorldObject& castle, Node& picture) {
 void ObjectLayer::removeObjectById(std::int64_t id) {
     const auto found = objects_.find(id);
     if (found == objects_.end()) return;
-    found->second.node->removeFromParent();
-    if (found->second.label) found->second.label->removeFromParent();
+    erase(id, found->second);
     objects_.erase(found);
+}
+
+void ObjectLayer::erase(std::int64_t id, const Entry& entry) {
+    entry.node->removeFromParent();
+    if (entry.label) entry.label->removeFromParent();
+    cageIcons_.forget(id);
 }
 
 void ObjectLayer::removeObject(int x, int y) {
@@ -98,8 +107,7 @@ void ObjectLayer::updateObject(int cx, int cy, int d) {
     std::erase_if(objects_, [&](const auto& item) {
         const WorldObject& object = item.second.data;
         if (object.x >= cx - d && object.x <= cx + d && object.y >= cy - d && object.y <= cy + d) return false;
-        item.second.node->removeFromParent();
-        if (item.second.label) item.second.label->removeFromParent();
+        erase(item.first, item.second);
         return true;
     });
     for (int x = std::max(cx - d, 0); x <= std::min(cx + d, WorldObject::MAX_COORDINATE); ++x) {

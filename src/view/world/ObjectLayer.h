@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "protocol/WorldRecords.h"
+#include "view/world/CageIcons.h"
 #include "view/world/CastleAnswers.h"
 #include "view/world/ObjectPictures.h"
 #include "view/world/OwnCastle.h"
@@ -50,6 +51,9 @@ public:
 
     /// How the castle's news reaches the world scene.
     void setSceneLinks(CastleAnswers::SceneLinks links) { answers_.setSceneLinks(std::move(links)); }
+    /// Where a collected cage harvest flies.
+    void setCollected(CageIcons::Collected collected) { cageIcons_.setCollected(std::move(collected)); }
+    [[nodiscard]] const CageIcons& cageIcons() const { return cageIcons_; }
 
     /// The drawing anchored at the tile id, or null.
     [[nodiscard]] const Entry* entry(std::int64_t id) const;
@@ -59,6 +63,8 @@ private:
     /// What drawing the own castle sets off beyond its picture: the fire's music and time, and its listeners' news.
     void announceCastle(const WorldObject& castle, Node& picture);
     void playCageSign(int x, int y, Vec2 from, double rise, const std::string& sign);
+    /// Takes the drawing away, with what hangs on it elsewhere.
+    void erase(std::int64_t id, const Entry& entry);
 
     Client& client_;
     Stores& stores_;
@@ -66,6 +72,7 @@ private:
     ObjectPictures pictures_;
     OwnCastle ownCastle_;
     CastleAnswers answers_;
+    CageIcons cageIcons_;
     Node* labelLayer_ = nullptr;
 };
 

@@ -133,12 +133,13 @@ std::optional<ObjectPictures::Drawing> ObjectPictures::cage(const WorldObject& o
     auto drawing = sprite(picture);
     // The fish swims between 90 and 170 points across the cage, on a path of its own.
     const FishRow* kind = object.fish ? client_.rules().fishes.find(object.fish->fid) : nullptr;
+    Fish* fish = nullptr;
     if (kind != nullptr) {
-        auto& fish = drawing->addChild(Fish::create(client_.engine(), kind->ani));
-        fish.setPosition({170, 70});
-        fish.playRandom(20, 80);
+        fish = &drawing->addChild(Fish::create(client_.engine(), kind->ani));
+        fish->setPosition({170, 70});
+        fish->playRandom(20, 80);
     }
-    return Drawing{std::move(drawing), nullptr, {}};
+    return Drawing{std::move(drawing), nullptr, {}, fish};
 }
 
 ObjectPictures::Drawing ObjectPictures::resourcePoint(const WorldObject& object, const char* picture) {

@@ -9,6 +9,7 @@
 namespace vz {
 
 class Client;
+class Fish;
 class Stores;
 class Sprite;
 
@@ -20,6 +21,8 @@ public:
         /// Null for the kinds that show no plate.
         std::unique_ptr<Node> plate;
         Vec2 plateOffset;
+        /// The fish that swims in a stocked cage, on the picture.
+        Fish* fish = nullptr;
     };
 
     explicit ObjectPictures(Client& client);

@@ -20,6 +20,7 @@
 #include "view/world/Indicator.h"
 #include "view/world/MapFleets.h"
 #include "view/world/MarchLayer.h"
+#include "view/world/MarchTip.h"
 #include "view/world/MarchTipLayer.h"
 #include "view/world/ObjectLayer.h"
 #include "view/world/RewardEffects.h"
@@ -73,6 +74,7 @@ SceneWorld::SceneWorld(Client& client)
     auto objects = std::make_unique<ObjectLayer>(client);
     objects->setSceneLinks(
         {.updateWorld = [this] { updateWorld(); }, .expAndPowerEffect = [this] { addExpAndPowerEffect(); }});
+    objects->setCollected([this](std::string_view kind, Vec2 from) { collectResource(kind, from.x, from.y); });
     world_.addObjectLayer(std::move(objects));
     world_.addMarchLayer(std::make_unique<MarchLayer>(client))
         .setLinks({.closeTileMenu = [this] { world_.removeTip(); },
@@ -120,6 +122,8 @@ SceneWorld::SceneWorld(Client& client)
 
     marchTips_ = &addChild(std::make_unique<MarchTipLayer>(*this), Z_MAP);
     marchTips_->setPosition({5, window.height - MARCH_LIST_DROP});
+    world_.setHudEdges({.foot = [this](const Rect& box) { return hud_->footUnder(box); },
+                        .head = [this](const Rect& box) { return std::min(hud_->headOver(box), marchListOver(box)); }});
     fleets_ = std::make_unique<MapFleets>(client, world_, *marchTips_);
     client.request().send(GetAllMarches{});
 }
@@ -149,6 +153,17 @@ void SceneWorld::addMissionRewardEffect(QuestClaim claim) {
 
 void SceneWorld::addExpAndPowerEffect() {
     rewards_->addExpAndPowerEffect();
+}
+
+double SceneWorld::marchListOver(const Rect& box) const {
+    double head = client_.director().designSize().height;
+    const auto cover = [&](const Node& row) {
+        const Rect covered = row.worldBox();
+        if (row.isVisible() && covered.x < box.right() && box.x < covered.right()) head = std::min(head, covered.y);
+    };
+    cover(marchTips_->merchantTip());
+    for (const MarchTip* row : marchTips_->marchTips()) cover(*row);
+    return head;
 }
 
 void SceneWorld::collectResource(std::string_view kind, double sx, double sy) {

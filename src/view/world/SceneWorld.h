@@ -75,6 +75,8 @@ protected:
 
 private:
     [[nodiscard]] QuestHint::Hooks questHooks();
+    /// How low the top of a box of the window must stand to be clear of the march list.
+    [[nodiscard]] double marchListOver(const Rect& box) const;
 
     Client& client_;
     ScrollView& view_;

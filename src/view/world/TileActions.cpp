@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "protocol/CageMessages.h"
 #include "protocol/MarchMessages.h"
 #include "protocol/ProfileMessages.h"
 #include "view/alert/AlertNormal.h"
@@ -163,15 +164,31 @@ TileAction lordInfo(TipLayer& menu) {
     };
 }
 
-/// The sheet of an own cage, or the screen of a port.
+/// What the tile holds, by its kind: the sheet of an own cage, the troops of an own camp, the screen of a port; the
+/// profile of the lord who holds another's castle, cage or camp, which the world scene opens on the answer.
 TileAction seaInfo(TipLayer& menu) {
     const std::optional<WorldObject>& object = menu.getData();
     if (!object) return {};
     Client& client = menu.client();
-    if (object->oid == world::OBJECT_CAGE && object->uid != 0 && client.stores().user().getUid() == object->uid) {
+    const bool own = object->uid != 0 && client.stores().user().getUid() == object->uid;
+    if (object->oid == world::OBJECT_CAGE && own) {
         return [&menu, &client, cage = *object] {
             menu.world().removeTip();
             Layer::addSelf(client.director(), std::make_unique<PopupCageDetail>(client, cage));
+        };
+    }
+    if (object->oid == world::OBJECT_CAMP && own) {
+        return [&menu, &client, id = object->mid] {
+            menu.world().removeTip();
+            client.request().send(GetMarchArmy{id});
+        };
+    }
+    const bool held =
+        object->oid == world::OBJECT_CASTLE || object->oid == world::OBJECT_CAGE || object->oid == world::OBJECT_CAMP;
+    if (held && object->uid != 0) {
+        return [&menu, &client, uid = object->uid] {
+            menu.world().removeTip();
+            client.request().send(GetUserInfo{uid});
         };
     }
     if (object->oid == world::OBJECT_PORT) {
@@ -181,6 +198,21 @@ TileAction seaInfo(TipLayer& menu) {
         };
     }
     return {};
+}
+
+/// The own cage comes back to stock, with its fish to the bag, once the player has said so; the world scene takes it
+/// off the map on the answer.
+TileAction recallCage(TipLayer& menu) {
+    const std::optional<WorldObject>& cage = menu.getData();
+    if (!cage || cage->oid != world::OBJECT_CAGE) return {};
+    return [&menu, &client = menu.client(), x = cage->x, y = cage->y] {
+        menu.world().removeTip();
+        const TextTable& texts = client.texts();
+        Layer::addSelf(client.director(), AlertNormal::create(client.screens(), texts[Text::recallCage],
+                                                              texts[Text::recallCageQuestion], [&client, x, y] {
+                                                                  client.request().send(RecycleCage{x, y});
+                                                              }));
+    };
 }
 
 /// The merchant ship sails to the port, once the player has seen what it costs.
@@ -223,6 +255,7 @@ const std::map<std::string_view, Maker> ACTIONS{
     {"icon_info", seaInfo},
     {"icon_goto", sailToPort},
     {"icon_mybuff", islandBuffs},
+    {"icon_recall", recallCage},
 };
 } // namespace
 

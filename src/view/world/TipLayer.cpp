@@ -3,6 +3,7 @@
 #include "app/Received.h"
 #include "engine/action/Actions.h"
 #include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr Vec2 NAME_PLATE{0, -120};
 constexpr double NAME_PLATE_WIDTH = 320;
 constexpr Vec2 STRIP{0, -160};
+/// Above the top icon, for a strip or a plate that the heads-up display would hide below the ring.
+constexpr Vec2 ABOVE_RING{0, 235};
+/// A part that the display's foot would hide is raised clear of it when this little does.
+constexpr double SMALL_RISE = 40;
+constexpr std::array<double, 5> SLIDES{0, 80, -80, 160, -160};
 constexpr double HIGHLIGHT_DIM = 100.0 / 255;
 constexpr double HIGHLIGHT_SECONDS = 0.6;
 /// A building kind that a transformation makes has no menu of its own and takes that of this kind.
@@ -77,9 +83,10 @@ TipLayer::TipLayer(World& world, Client& client, world::Tile tile, const WorldOb
             addNamePlate(building->bid, building->lv);
         }
     } else {
-        addChild(makeFavoriteStrip(client, tile, data_ ? &*data_ : nullptr, [this] {
-            world_.removeTip();
-        })).setPosition(STRIP);
+        auto& strip =
+            addChild(makeFavoriteStrip(client, tile, data_ ? &*data_ : nullptr, [this] { world_.removeTip(); }));
+        strip.setPosition(STRIP);
+        keepClearOfHud(strip);
     }
     keep(listenTo<GetGatherSpeed>(
         client.events(),
@@ -175,11 +182,45 @@ void TipLayer::addNamePlate(int bid, int lv) {
     plate.setContentSize({NAME_PLATE_WIDTH, plate.contentSize().height});
     plate.setAnchor({0.5, 0.5});
     plate.setPosition(NAME_PLATE);
-    auto& name = add<Label>(client_.engine().fonts(), "fonts/Lato-Bold.ttf", 20,
-                            fmt::format("{} Lv.{}", row ? client_.texts().get(row->name) : "", lv));
+    auto& name = plate.add<Label>(client_.engine().fonts(), "fonts/Lato-Bold.ttf", 20,
+                                  fmt::format("{} Lv.{}", row ? client_.texts().get(row->name) : "", lv));
     name.setAnchor({0.5, 0.5});
-    name.setPosition(NAME_PLATE);
+    name.setPosition(plate.contentSize().center());
     name.setOutline({20, 41, 61}, 2);
+    keepClearOfHud(plate);
+}
+
+void TipLayer::keepClearOfHud(Node& part) {
+    // The menu keeps its size on the screen, so its own points are the window's.
+    const Vec2 at = world_.toWorld(position());
+    const double width = client_.director().designSize().width;
+    const World::HudEdges& hud = world_.hudEdges();
+    const auto onWindow = [&] {
+        Rect box = part.boundingBox();
+        box.x += at.x;
+        box.y += at.y;
+        return box;
+    };
+    const auto riseAt = [&](Vec2 place) {
+        part.setPosition(place);
+        const Rect box = onWindow();
+        return (hud.foot ? hud.foot(box) : 0) - box.y;
+    };
+    const Vec2 place = part.position();
+    // A little rise clears the bars; a short slide clears a button that stands at one side above them.
+    for (const double slide : SLIDES) {
+        const double rise = riseAt(place + Vec2{slide, 0});
+        const Rect box = onWindow();
+        if (rise <= SMALL_RISE && box.x >= 0 && box.right() <= width) {
+            if (rise > 0) part.setPosition(part.position() + Vec2{0, rise});
+            return;
+        }
+    }
+    // Above the ring, unless the display's head hides it there too; then just clear of the foot.
+    part.setPosition(ABOVE_RING);
+    const Rect above = onWindow();
+    if (!hud.head || above.top() <= hud.head(above)) return;
+    part.setPosition(place + Vec2{0, riseAt(place)});
 }
 
 } // namespace vz

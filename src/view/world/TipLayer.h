@@ -51,6 +51,9 @@ private:
     [[nodiscard]] std::string resourceKey(const WorldObject& point, bool own);
     void addHighlight(double scale);
     void addNamePlate(int bid, int lv);
+    /// A part that hangs below the ring, where the bars of the heads-up display's foot would hide it, rises clear of
+    /// them, or goes above the ring when that is far and the display's head leaves room there.
+    void keepClearOfHud(Node& part);
 
     World& world_;
     Client& client_;

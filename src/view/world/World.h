@@ -72,6 +72,15 @@ public:
     void removeTip();
     [[nodiscard]] TipLayer* tip() const { return tip_; }
 
+    /// What the heads-up display covers along the window's foot and head: how high the foot of a box of the window
+    /// must stand, and how low its top, to be clear of it.
+    struct HudEdges {
+        std::function<double(const Rect& box)> foot;
+        std::function<double(const Rect& box)> head;
+    };
+    void setHudEdges(HudEdges edges) { hudEdges_ = std::move(edges); }
+    [[nodiscard]] const HudEdges& hudEdges() const { return hudEdges_; }
+
     /// What the markers ask of the object cache: whether something covers a tile.
     void setOccupied(std::function<bool(int x, int y)> occupied) { occupied_ = std::move(occupied); }
     /// The 3 by 3 relocation marker round a centre tile, while a relocation runs.
@@ -107,6 +116,7 @@ private:
     SceneWorld* scene_ = nullptr;
     TipLayer* tip_ = nullptr;
     std::function<bool(int x, int y)> occupied_;
+    HudEdges hudEdges_;
     PlaceMarker* teleport_ = nullptr;
     PlaceMarker* layout_ = nullptr;
     bool teleportAvailable_ = false;

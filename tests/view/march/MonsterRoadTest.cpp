@@ -10,22 +10,6 @@
 namespace vz::test {
 namespace {
 
-/// What a fresh login and the client that played must agree on.
-struct Totals {
-    std::int64_t gold;
-    int energy;
-    std::map<int, std::int64_t> owned;
-    std::map<int, std::int64_t> away;
-    std::int64_t galeWinds;
-
-    bool operator==(const Totals&) const = default;
-};
-
-void PrintTo(const Totals& totals, std::ostream* out) {
-    *out << "gold " << totals.gold << ", energy " << totals.energy << ", owned " << testing::PrintToString(totals.owned)
-         << ", away " << testing::PrintToString(totals.away) << ", gales " << totals.galeWinds;
-}
-
 class MonsterRoad : public SeaStage {
 protected:
     void SetUp() override {
@@ -39,19 +23,6 @@ protected:
             if (march && march->uid == client->stores().user().getUid()) fleet_ = *march;
         });
         home_ = listenTo<ArmyBack>(client->events(), [this](const ArmyBack&) { cameHome_ = true; });
-    }
-
-    [[nodiscard]] Totals totals() const {
-        Totals totals{client->stores().user().getGold(),
-                      client->stores().user().getEnergy(),
-                      {},
-                      {},
-                      client->stores().goods().getGoodsNum(SceneQuicken::GALE_WIND)};
-        for (const ArmyEntry& entry : client->stores().arms().getArmy()) totals.owned[entry.aid] += entry.num;
-        for (const ArmyEntry& entry : client->stores().arms().getMarchArmy()) {
-            if (entry.num != 0) totals.away[entry.aid] += entry.num;
-        }
-        return totals;
     }
 
     /// Buys a gale for the fleet's present leg on the speed-up screen, which closes as the leg ends.

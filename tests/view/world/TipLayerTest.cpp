@@ -8,7 +8,10 @@
 #include "view/building/NodeTrain.h"
 #include "view/building/NodeUpgrade.h"
 #include "view/parts/RingIcons.h"
+#include "view/world/MarchLayer.h"
 #include "view/world/PlaceMarker.h"
+#include "view/world/TipMarch.h"
+#include "view/world/Troop.h"
 
 #include <gmock/gmock.h>
 
@@ -107,7 +110,7 @@ TEST_F(TipLayerTest, IconsStandOnTheUpperHalfOfTheRingWithTheirLabels) {
     openSlot(4);
     EXPECT_THAT(icons(), ElementsAre("icon_mybuff", "icon_upgrade", "icon_buildInfo"));
     EXPECT_FALSE(hasStrip());
-    const auto& plate = dynamic_cast<const Label&>(*menu()->children().back());
+    const auto& plate = dynamic_cast<const Label&>(*menu()->children().back()->children().back());
     EXPECT_EQ(plate.text(), std::string(client.texts().get(client.rules().buildings.find(1)->name)) + " Lv.5");
     EXPECT_EQ(menu()->position(), map().tilePoint(401, 301));
 }
@@ -251,6 +254,80 @@ TEST_F(TipLayerTest, ReturningFromACampTakesItOffTheMapBeforeTheServerAnswers) {
     EXPECT_EQ(stores.world().getObject(406, 306)->uid, 0);
     pilot.wait(0.1);
     EXPECT_THAT(server.sent(), ElementsAre(nlohmann::json::parse(R"({"_method": "March.gatherBack", "id": 12})")));
+}
+
+TEST_F(TipLayerTest, AnOwnCageIsRecalledOnlyOnceThePlayerConfirms) {
+    fetched(400, 300, 30, R"({"oid": 1001, "x": 405, "y": 306, "size": 1, "uid": 70001, "lv": 1, "value": 100})");
+    openFully(405, 306);
+    ASSERT_THAT(icons(), ElementsAre("icon_info", "icon_breed", "icon_recall"));
+    pilot.tap(icon("icon_recall")->worldBox().center());
+    EXPECT_EQ(menu(), nullptr);
+    ASSERT_TRUE(pilot.tap("btn_cancel"));
+    pilot.wait(0.1);
+    EXPECT_TRUE(sentMethods().empty());
+
+    openFully(405, 306);
+    pilot.tap(icon("icon_recall")->worldBox().center());
+    ASSERT_TRUE(pilot.tap("btn_confirm"));
+    pilot.wait(0.1);
+    EXPECT_THAT(server.sent(),
+                ElementsAre(nlohmann::json::parse(R"({"_method": "Cage.recycle", "x": 405, "y": 306})")));
+}
+
+TEST_F(TipLayerTest, InfoAsksForAStrangersLordAndForTheTroopsOfAnOwnCampOrFleet) {
+    fetched(400, 300, 30, R"({"oid": 1001, "x": 405, "y": 306, "size": 1, "uid": 9, "lv": 1},
+        {"oid": 1301, "x": 406, "y": 306, "size": 1, "uid": 70001, "mid": 8})");
+    openFully(405, 306);
+    pilot.tap(icon("icon_info")->worldBox().center());
+    pilot.wait(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre(nlohmann::json::parse(R"({"_method": "User.getInfo", "uid": 9})")));
+
+    openFully(406, 306);
+    pilot.tap(icon("icon_info")->worldBox().center());
+    pilot.wait(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre(nlohmann::json::parse(R"({"_method": "March.getArmy", "id": 8})")));
+
+    map().addMarch(MarchRecord{.id = 31,
+                               .uid = 70001,
+                               .type = 5,
+                               .action = 1,
+                               .from_x = 400,
+                               .from_y = 300,
+                               .to_x = 420,
+                               .to_y = 320,
+                               .size = 1,
+                               .begin_time = NOW,
+                               .end_time = NOW + 600});
+    world->addTroopTip("31");
+    pilot.wait(RingIcons::OPEN_SECONDS + 0.05);
+    Troop& ship = *map().marches()->getTroop("31");
+    ASSERT_NE(ship.tip(), nullptr);
+    pilot.tap(ship.tip()->find("icon_info")->worldBox().center());
+    pilot.wait(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre(nlohmann::json::parse(R"({"_method": "March.getArmy", "id": 31})")));
+    EXPECT_EQ(ship.tip(), nullptr);
+
+    answer(R"({"_method": "March.getArmy", "army": [{"aid": 8001, "num": 120}, {"aid": 8002, "num": 30}]})");
+    EXPECT_NE(pilot.find("troopInfo"), nullptr) << "the troop list";
+}
+
+TEST_F(TipLayerTest, TheStripGoesAboveTheRingWhereTheDisplaysFootWouldHideIt) {
+    const auto stripBox = [this] {
+        Node* part = menu()->find("txt_coordinate");
+        while (part->parent() != menu()) part = part->parent();
+        return part->worldBox();
+    };
+    const std::vector<std::string> bars{"btn_worldMission", "btn_zuobiao", "btn_worldChatBg"};
+    for (const double height : {568.0, 330.0}) {
+        const world::Tile tile = map().tileAt({100, height});
+        map().touchTile(tile.x, tile.y);
+        pilot.wait(RingIcons::OPEN_SECONDS + 0.05);
+        ASSERT_TRUE(menu() && hasStrip()) << height;
+        const Rect strip = stripBox();
+        for (const std::string& bar : bars) EXPECT_FALSE(strip.intersects(pilot.find(bar)->worldBox())) << bar;
+        const double ringCentre = map().toWorld(menu()->position()).y;
+        EXPECT_EQ(strip.y > ringCentre, height < 568) << "below the ring unless the foot would hide it";
+    }
 }
 
 } // namespace
