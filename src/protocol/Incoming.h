@@ -11,7 +11,11 @@ namespace vz {
 /// One message from the other side of the link: its envelope, and its fields decoded into the type that its method
 /// names. The body is shared so that the message can be handed on without copying its lists.
 struct Incoming {
+    /// The last second of the year 9999: a clock beyond it, or before 1970, is no server's.
+    static constexpr std::int64_t LATEST_TIME = 253'402'300'799;
+
     std::string method;
+    /// The server's clock in seconds, when the message carried a plausible one.
     std::optional<std::int64_t> systemTime;
     /// Present when the command failed, whatever its value; such a message has no body.
     std::optional<std::int64_t> code;

@@ -5,6 +5,7 @@
 #include "protocol/MessageTable.h"
 #include "protocol/WorldMessages.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vz {
@@ -153,6 +154,18 @@ TEST_F(IncomingTest, AnAnswerWithACodeIsAnErrorWhateverTheCode) {
     EXPECT_FALSE(incoming->body);
     EXPECT_EQ(incoming->type, typeid(void));
     EXPECT_THAT(lines.lines, IsEmpty());
+}
+
+TEST_F(IncomingTest, AClockNoServerKeepsIsDroppedAndTheMessageRead) {
+    for (const char* time : {"-1", "9223372036854775807", "253402300800"}) {
+        lines.lines.clear();
+        incoming = table.decode(fmt::format(R"({{"_method": "Task.updated", "_systemTime": {}, "task": {{}}}})", time),
+                                lines.log);
+        ASSERT_TRUE(incoming) << time;
+        EXPECT_EQ(incoming->systemTime, std::nullopt) << time;
+        EXPECT_TRUE(incoming->body) << time;
+        EXPECT_THAT(lines.lines, ElementsAre(HasSubstr("the server time"))) << time;
+    }
 }
 
 TEST_F(IncomingTest, BadInputIsLoggedAndNeverStopsTheReader) {

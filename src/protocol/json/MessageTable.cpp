@@ -47,6 +47,10 @@ std::optional<Incoming> MessageTable::decode(std::string_view text, Log& log) co
         if (const auto found = message.find("_systemTime"); found != message.end()) {
             incoming.systemTime.emplace();
             wire::readValue(*found, *incoming.systemTime, {nullptr, "_systemTime"}, log);
+            if (*incoming.systemTime < 0 || *incoming.systemTime > Incoming::LATEST_TIME) {
+                log.warn("{}: the server time {} is ignored", incoming.method, *incoming.systemTime);
+                incoming.systemTime.reset();
+            }
         }
         if (const auto found = message.find("code"); found != message.end()) {
             incoming.code.emplace();

@@ -8,6 +8,7 @@
 #include "view/chart/PopupCoordinate.h"
 #include "view/chart/SceneCollection.h"
 #include "view/march/PopupMonster.h"
+#include "view/parts/RingIcons.h"
 
 #include <gmock/gmock.h>
 
@@ -88,6 +89,8 @@ TEST_F(Bookmarks, TheStripBookmarksATileOnceAndTheListHasItFirstAtOnce) {
     fetched(400, 300, 10, R"({"oid": 1402, "x": 405, "y": 305, "size": 1, "uid": 0, "lv": 5, "value": 900})");
     tapTile(405, 305);
     ASSERT_NE(menu(), nullptr);
+    // The strip is tapped where it comes to rest, clear of the display's bars.
+    pilot.wait(RingIcons::OPEN_SECONDS);
     ASSERT_TRUE(pilot.tap("btn_favorite"));
     pilot.wait(0.2);
     EXPECT_EQ(menu(), nullptr) << "the strip closes the menu";
@@ -111,6 +114,7 @@ TEST_F(Bookmarks, TheStripBookmarksATileOnceAndTheListHasItFirstAtOnce) {
 
     // Whatever its name or kind, a second bookmark of the tile is refused here.
     tapTile(405, 305);
+    pilot.wait(RingIcons::OPEN_SECONDS);
     ASSERT_TRUE(pilot.tap("btn_favorite"));
     pilot.wait(0.2);
     ASSERT_TRUE(pilot.tap("panel/btn_confirm"));
