@@ -63,8 +63,14 @@ TEST_F(MailRoad, AFolderOpensWhenItsFirstPageArrivesAndAtOnceAfterThat) {
 }
 
 TEST_F(MailRoad, OnlyTheLastFolderAskedForOpens) {
-    ASSERT_TRUE(pilot->tap("folder1"));
-    ASSERT_TRUE(pilot->tap("folder4"));
+    // Both taps land in one frame, before either page can arrive.
+    for (const char* folder : {"folder1", "folder4"}) {
+        const Node* button = pilot->find(folder);
+        ASSERT_NE(button, nullptr) << folder;
+        const Vec2 at = button->worldBox().center();
+        client->engine().feed(input::Touch{input::Touch::Phase::began, 0, at});
+        client->engine().feed(input::Touch{input::Touch::Phase::ended, 0, at});
+    }
     ASSERT_TRUE(waitFor([this] { return folderShown() != nullptr; }));
     pilot->wait(1);
     EXPECT_EQ(folderShown()->folder(), 4);
