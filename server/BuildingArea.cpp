@@ -54,7 +54,6 @@ void addBuildingArea(Router& router, GameState& state) {
         pay(lord.user, cost);
         lord.user.gold -= price;
         building.bid = change.bid;
-        lord.user.power = powerOf(state, lord);
         return ChangeBuilding::Answer{castle.answer(building, false)};
     });
     router.on<UpgradeBuilding>([&state](Lord& lord, const UpgradeBuilding& upgrade) {

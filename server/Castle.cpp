@@ -62,7 +62,7 @@ void Castle::finishUpgrade(BuildingRecord& building) {
         lord_.user.castleLevel = building.lv;
         if (WorldObject* castle = state_.sea.at(lord_.castle.x, lord_.castle.y)) castle->lv = building.lv;
     }
-    lord_.user.power = powerOf(state_, lord_);
+    lord_.user.power += kind.powerAt(building.lv).value_or(0) - kind.powerAt(building.lv - 1).value_or(0);
     gainExperience(state_, lord_, kind.expAt(building.lv).value_or(0) - kind.expAt(building.lv - 1).value_or(0));
 }
 

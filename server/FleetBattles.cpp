@@ -149,7 +149,6 @@ void Fleets::bury(Lord& lord, Battle::Side& side, Fleet* fleet) {
             lose(fleet->troops, entry.aid, entry.lost);
         }
     }
-    lord.user.power = powerOf(state_, lord);
 }
 
 } // namespace vz

@@ -22,6 +22,11 @@ std::int64_t powerOf(const GameState& state, const Lord& lord) {
     return power + std::llround(troops);
 }
 
+void addTroopPower(const GameState& state, Lord& lord, int aid, std::int64_t num) {
+    if (const TroopRow* troop = state.rules.troops.find(aid))
+        lord.user.power += static_cast<std::int64_t>(std::floor(troop->power * static_cast<double>(num)));
+}
+
 std::int64_t woundedRoom(const GameState& state, const Lord& lord) {
     constexpr int HOSPITAL = 7;
     std::int64_t room = 0;
@@ -66,7 +71,9 @@ void gainExperience(GameState& state, Lord& lord, std::int64_t exp) {
         ++user.lv;
     }
     if (user.lv == before) return;
-    user.power = powerOf(state, lord);
+    const LevelRow* was = state.rules.levels.find(before);
+    const LevelRow* now = state.rules.levels.find(user.lv);
+    user.power += (now ? now->power : 0) - (was ? was->power : 0);
     state.push(user.uid, UserLevelUp{.user = {user.lv, user.exp}});
 }
 

@@ -8,8 +8,12 @@ namespace vz {
 
 // How a lord grows: experience that fills his levels, and the power that levels, buildings and troops bring.
 
-/// The power of a lord as the tables count it: his level, his buildings and his troops.
+/// The power of a lord as the tables count it: his level, his buildings and his troops. A lord starts with it;
+/// afterwards power only grows, by the gains that his client adds by itself (a level, an upgrade, troops trained
+/// or healed), so that his counter and a fresh login agree. Troops lost in battle take none of it away.
 [[nodiscard]] std::int64_t powerOf(const GameState& state, const Lord& lord);
+/// What troops that come home trained or healed add, as the client counts it: whole units of the kind's power.
+void addTroopPower(const GameState& state, Lord& lord, int aid, std::int64_t num);
 
 /// How many more wounded his hospitals take in: the room of each by its level, less those they hold or heal.
 [[nodiscard]] std::int64_t woundedRoom(const GameState& state, const Lord& lord);

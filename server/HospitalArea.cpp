@@ -140,10 +140,10 @@ void addHealing(Router& router, GameState& state) {
         CompleteHeal::Answer answer;
         for (const auto& [aid, num] : lord.healing) {
             lord.army[aid] += num;
+            addTroopPower(state, lord, aid, num);
             answer.army.push_back({aid, num});
         }
         lord.healing.clear();
-        lord.user.power = powerOf(state, lord);
         for (BuildingRecord* hospital : hospitals(lord)) {
             if (hospital->status != HEALING) continue;
             hospital->status = IDLE;

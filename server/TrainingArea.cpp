@@ -85,7 +85,7 @@ void addTrainingArea(Router& router, GameState& state) {
         lord.training.erase(order);
         lord.army[trained.aid] += trained.num;
         lord.trained[trained.aid] += trained.num;
-        lord.user.power = powerOf(state, lord);
+        addTroopPower(state, lord, trained.aid, trained.num);
         barracks.status = 0;
         barracks.begin_time = 0;
         barracks.end_time = 0;

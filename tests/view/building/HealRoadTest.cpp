@@ -1,4 +1,5 @@
 #include "support/ClientStage.h"
+#include "support/Totals.h"
 
 #include "engine/input/Key.h"
 #include "engine/scene/Director.h"
@@ -16,18 +17,6 @@
 namespace vz::test {
 namespace {
 
-/// What a fresh login and the client that healed must agree on.
-struct Totals {
-    std::int64_t food;
-    std::int64_t gold;
-    std::int64_t power;
-    std::int64_t deckhands;
-    std::int64_t slingers;
-    std::vector<ArmyEntry> wounded;
-    int hospitalStatus;
-    std::int64_t hospitalEnd;
-};
-
 /// A veteran with 320 wounded deckhands and 140 slingers and a hospital in slot 6, played by taps on his own map.
 class HealRoad : public ClientStage {
 protected:
@@ -43,11 +32,7 @@ protected:
         pilot->wait(0.5);
     }
 
-    Totals totals() {
-        Stores& stores = client->stores();
-        return {stores.user().getFood(),    stores.user().getGold(), stores.user().getPower(), owned(8001), owned(8021),
-                stores.heal().getWounded(), hospital().status,       hospital().end_time};
-    }
+    Totals totals() { return Totals::of(*client); }
 
     /// Taps the hospital on the map, then the icon of its ring menu.
     void ring(std::string_view icon) {
@@ -93,7 +78,7 @@ TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     const Totals start = totals();
     const int jobs = countdowns();
-    ASSERT_EQ(start.wounded, (std::vector<ArmyEntry>{{8001, 320}, {8021, 140}}));
+    ASSERT_EQ(start.wounded, (std::map<int, std::int64_t>{{8001, 320}, {8021, 140}}));
 
     // A hundred deckhands for 3,050 food, healed in 100 seconds.
     ASSERT_NO_FATAL_FAILURE(ring("icon_zhiliao"));
@@ -106,7 +91,7 @@ TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     EXPECT_EQ(hospital().status, 2);
     EXPECT_EQ(hospital().end_time - hospital().begin_time, 100);
     EXPECT_EQ(countdowns(), jobs + 1) << "the hospital counts the heal down";
-    EXPECT_EQ(client->stores().heal().getWounded(), start.wounded) << "until the end of the heal is reported";
+    EXPECT_EQ(totals().wounded, start.wounded) << "until the end of the heal is reported";
 
     // A minute off with an item, then the rest for gold; the map reports the end and takes the troops back.
     ASSERT_NO_FATAL_FAILURE(ring("icon_itemsu"));
@@ -118,7 +103,7 @@ TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     const std::int64_t gold = client->stores().user().getGold();
     ASSERT_NO_FATAL_FAILURE(ring("icon_goldsu"));
     ASSERT_TRUE(pilot->tap("btn_buyUse"));
-    ASSERT_TRUE(waitFor([&] { return owned(8001) == start.deckhands + 100; }));
+    ASSERT_TRUE(waitFor([&] { return owned(8001) == start.owned.at(8001) + 100; }));
     EXPECT_LT(client->stores().user().getGold(), gold);
     EXPECT_EQ(hospital().status, 0);
     EXPECT_EQ(countdowns(), jobs);
@@ -126,8 +111,8 @@ TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     // The rest at once: the screen opens with all of them, as the resources pay for them.
     ASSERT_NO_FATAL_FAILURE(ring("icon_zhiliao"));
     ASSERT_TRUE(pilot->tap("btn_rescueNow"));
-    ASSERT_TRUE(waitFor([&] { return owned(8021) == start.slingers + 140; }));
-    EXPECT_EQ(owned(8001), start.deckhands + 320);
+    ASSERT_TRUE(waitFor([&] { return owned(8021) == start.owned.at(8021) + 140; }));
+    EXPECT_EQ(owned(8001), start.owned.at(8001) + 320);
     EXPECT_TRUE(client->stores().heal().getWounded().empty());
     EXPECT_EQ(client->stores().user().getFood(), start.food - 3050 - 220 * 61 / 2 - 140 * 55 / 2);
     EXPECT_EQ(client->stores().user().getPower(), start.power + 320 + 154);
@@ -136,15 +121,7 @@ TEST_F(HealRoad, HealForResourcesSpeedItUpAndHealTheRestAtOnce) {
     const Totals healed = totals();
     client.reset();
     ASSERT_NO_FATAL_FAILURE(logIn());
-    const Totals fresh = totals();
-    EXPECT_EQ(fresh.food, healed.food);
-    EXPECT_EQ(fresh.gold, healed.gold);
-    EXPECT_EQ(fresh.power, healed.power);
-    EXPECT_EQ(fresh.deckhands, healed.deckhands);
-    EXPECT_EQ(fresh.slingers, healed.slingers);
-    EXPECT_EQ(fresh.wounded, healed.wounded);
-    EXPECT_EQ(fresh.hospitalStatus, healed.hospitalStatus);
-    EXPECT_EQ(fresh.hospitalEnd, healed.hospitalEnd);
+    EXPECT_EQ(totals(), healed);
 }
 
 } // namespace

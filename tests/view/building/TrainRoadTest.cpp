@@ -1,4 +1,5 @@
 #include "support/ClientStage.h"
+#include "support/Totals.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -9,13 +10,6 @@
 namespace vz::test {
 namespace {
 
-/// What a fresh login and the client that trained must agree on.
-struct Totals {
-    std::int64_t food;
-    std::int64_t gold;
-    BuildingRecord barracks;
-};
-
 class TrainRoad : public ClientStage {
 protected:
     void logIn() {
@@ -23,10 +17,8 @@ protected:
         open(Platform::android);
         ASSERT_TRUE(waitFor([this] { return worldsEntered == 1; }));
     }
-    Totals totals() {
-        return {client->stores().user().getFood(), client->stores().user().getGold(),
-                *client->stores().building().getBuildingByPos(0)};
-    }
+    Totals totals() { return Totals::of(*client); }
+    [[nodiscard]] const BuildingRecord& barracks() const { return *client->stores().building().getBuildingByPos(0); }
     std::int64_t shownPrice() {
         std::string text = dynamic_cast<const Label&>(*pilot->find("txt_cost")).text();
         std::erase(text, ',');
@@ -49,17 +41,13 @@ protected:
         const Totals after = totals();
         EXPECT_EQ(after.food, before.food - 20 * 61);
         EXPECT_EQ(after.gold, before.gold - (paysTheShownGold ? price : 0));
-        EXPECT_EQ(after.barracks.status, 2);
+        EXPECT_EQ(barracks().status, 2);
         // A barracks at work has no training sheet.
         EXPECT_EQ(NodeTrain::create(*client, 0), nullptr);
 
         client.reset();
         ASSERT_NO_FATAL_FAILURE(logIn());
-        const Totals fresh = totals();
-        EXPECT_EQ(fresh.food, after.food);
-        EXPECT_EQ(fresh.gold, after.gold);
-        EXPECT_EQ(fresh.barracks.status, after.barracks.status);
-        EXPECT_EQ(fresh.barracks.end_time, after.barracks.end_time);
+        EXPECT_EQ(totals(), after);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "support/ClientStage.h"
+#include "support/Totals.h"
 
 #include "app/Strings.h"
 #include "engine/scene/Director.h"
@@ -17,22 +18,6 @@
 namespace vz::test {
 namespace {
 
-/// What a fresh login and the client that played must agree on.
-struct Totals {
-    std::int64_t gold = 0;
-    std::map<int, std::int64_t> bag;
-    /// Kind, strength, beginning and end of each buff held.
-    std::vector<std::tuple<int, double, std::int64_t, std::int64_t>> buffs;
-
-    bool operator==(const Totals&) const = default;
-};
-
-void PrintTo(const Totals& totals, std::ostream* out) {
-    *out << "gold " << totals.gold << ", bag " << testing::PrintToString(totals.bag) << ", buffs";
-    for (const auto& [bid, value, begin, end] : totals.buffs)
-        *out << fmt::format(" {}:{}:{}-{}", bid, value, begin, end);
-}
-
 class BuffRoad : public ClientStage {
 protected:
     void enterTheMap() {
@@ -42,18 +27,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return client->stores().world().getObject(castle.x, castle.y) != nullptr; }));
     }
 
-    [[nodiscard]] Totals totals() const {
-        Stores& stores = client->stores();
-        Totals totals{.gold = stores.user().getGold()};
-        for (const BagEntry& entry : stores.goods().getAll()) {
-            if (entry.num > 0) totals.bag[entry.gid] = entry.num;
-        }
-        for (const BuffRow& row : stores.buffs().getData()) {
-            if (row.buff)
-                totals.buffs.emplace_back(row.buff->bid, row.buff->value, row.buff->begin_time, row.buff->end_time);
-        }
-        return totals;
-    }
+    [[nodiscard]] Totals totals() const { return Totals::of(*client); }
     [[nodiscard]] std::string text(std::string_view path) const {
         const auto* label = dynamic_cast<const TextBox*>(pilot->find(path));
         return label ? label->text() : "(none)";
