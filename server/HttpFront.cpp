@@ -16,6 +16,7 @@ struct HttpFront::Server {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr std::size_t WORKERS = 32;
 
 /// "method=...&data=...", the data being JSON text as it stands, without URL encoding.
 std::optional<std::pair<std::string_view, std::string_view>> readForm(std::string_view body) {
@@ -31,7 +32,9 @@ std::optional<std::pair<std::string_view, std::string_view>> readForm(std::strin
 
 HttpFront::HttpFront(const AssetStore& assets, Gateway gateway) : server_(std::make_unique<Server>()) {
     httplib::Server& http = server_->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(4); };
+    // A connection holds its worker while it is kept alive, and an update fetches twenty files at once: with fewer
+    // workers than that, the rest of a batch would wait for idle connections to time out.
+    http.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
     http.Post(std::string(GATEWAY_PATH),
               [gateway = std::move(gateway)](const httplib::Request& request, httplib::Response& response) {
                   const auto form = readForm(request.body);

@@ -81,7 +81,10 @@ void list(std::vector<std::string>& lines, const std::string& prefix, const std:
 
 void dump(Log& log, const nlohmann::json& value, std::string_view name, int depth, std::source_location caller) {
     if (!log.isRead()) return;
-    std::vector<std::string> lines{fmt::format("dump from: {}:{}", caller.file_name(), caller.line())};
+    // The file by its name alone, wherever the program was built.
+    const std::string_view file = caller.file_name();
+    std::vector<std::string> lines{
+        fmt::format("dump from: {}:{}", file.substr(file.find_last_of('/') + 1), caller.line())};
     list(lines, "- ", "\"" + std::string(name) + "\"", "", value, 1, depth);
     for (const std::string& line : lines) log.info("{}", line);
 }

@@ -107,10 +107,16 @@ void Plugin::receive(std::string_view text) {
                                          ? fmt::format("{}|{}|{}", fields[0], fields[1], masked(fields[2]))
                                          : std::string(text));
     if (!login) return;
+    // The code counts only as a number whole: "0x" is no success.
     int code = -1;
-    if (fields.size() > 1) std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), code);
-    if (code == CALLBACK_SUCCESS) {
-        events_.dispatch(FacebookLogin{fields.size() > 2 ? std::string(fields[2]) : std::string()});
+    if (fields.size() > 1) {
+        const std::string_view written = fields[1];
+        const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), code);
+        if (error != std::errc{} || end != written.data() + written.size()) code = -1;
+    }
+    // A success that names no social id has nothing to bind, and fails as any other.
+    if (code == CALLBACK_SUCCESS && fields.size() > 2) {
+        events_.dispatch(FacebookLogin{std::string(fields[2])});
     } else {
         failed_();
     }

@@ -26,15 +26,17 @@ std::int64_t time2gold(double seconds) {
 }
 
 std::int64_t resource2gold(std::span<const Shortfall> shortfalls) {
-    // The prices are the server's too, so they live in config; a shortfall list names its resources.
-    Resources lacking;
+    // The prices are the server's too, so they live in config. Each entry is priced, and rounded up, by itself.
+    std::int64_t total = 0;
     for (const Shortfall& shortfall : shortfalls) {
-        if (shortfall.name == "food") lacking.food += shortfall.num;
-        if (shortfall.name == "stone") lacking.stone += shortfall.num;
-        if (shortfall.name == "metal") lacking.metal += shortfall.num;
-        if (shortfall.name == "oil") lacking.oil += shortfall.num;
+        Resources lacking;
+        if (shortfall.name == "food") lacking.food = shortfall.num;
+        if (shortfall.name == "stone") lacking.stone = shortfall.num;
+        if (shortfall.name == "metal") lacking.metal = shortfall.num;
+        if (shortfall.name == "oil") lacking.oil = shortfall.num;
+        total += gold::forResources(lacking);
     }
-    return gold::forResources(lacking);
+    return total;
 }
 
 GoldPrice goldPrice(double seconds, std::span<const Shortfall> shortfalls, std::int64_t gold) {

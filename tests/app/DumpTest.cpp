@@ -18,7 +18,7 @@ std::vector<std::string> listing(const nlohmann::json& value, std::string_view n
 
 TEST(Dump, ListsEntriesSortedAndAligned) {
     const auto lines = listing(nlohmann::json::parse(R"({"bb": "x", "a": 1})"), "t");
-    EXPECT_THAT(lines[0], testing::MatchesRegex("dump from: .*DumpTest.cpp:[0-9]+"));
+    EXPECT_THAT(lines[0], testing::MatchesRegex("dump from: DumpTest.cpp:[0-9]+"));
     EXPECT_THAT(std::vector(lines.begin() + 1, lines.end()),
                 ElementsAre(R"(- "t" = {)", R"(-     "a"  = 1)", R"(-     "bb" = "x")", "- }"));
 }

@@ -90,11 +90,12 @@ TEST_F(PluginTest, ResultStringsOfTheSocialLoginBecomeAnEventOrAToast) {
     const Subscription heard =
         events.subscribe<FacebookLogin>([&](const FacebookLogin& login) { logins.push_back(login.id); });
     for (const char* text : {"FacebookPlugin.login|0|100200300", "FacebookPlugin.login||0|100200301",
-                             "FacebookPlugin.login|2|", "FacebookPlugin.login", "UmengPlugin.event|0|x"}) {
+                             "FacebookPlugin.login|2|", "FacebookPlugin.login", "FacebookPlugin.login|0x|100200302",
+                             "FacebookPlugin.login|0", "UmengPlugin.event|0|x"}) {
         bridge.callback(text);
     }
     EXPECT_THAT(logins, ElementsAre("100200300", "100200301"));
-    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(failures, 4);
     EXPECT_THAT(lines, Not(HasSubstr("100200300")));
 }
 

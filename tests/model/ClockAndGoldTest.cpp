@@ -52,8 +52,9 @@ TEST(Gold, ForTimeFollowsTheWorkedExamples) {
 
 TEST(Gold, ForResourcesRoundsEachEntryUp) {
     const std::vector<std::pair<std::vector<Shortfall>, std::int64_t>> prices = {
-        {{{"food", 241}}, 2},  {{{"food", 1}, {"stone", 1}, {"metal", 1}, {"oil", 1}}, 4}, {{{"oil", 25}}, 3}, {{}, 0},
-        {{{"water", 500}}, 0},
+        {{{"food", 241}}, 2},  {{{"food", 1}, {"stone", 1}, {"metal", 1}, {"oil", 1}}, 4},
+        {{{"oil", 25}}, 3},    {{}, 0},
+        {{{"water", 500}}, 0}, {{{"food", 1}, {"food", 1}}, 2},
     };
     for (const auto& [shortfalls, gold] : prices) EXPECT_EQ(resource2gold(shortfalls), gold);
 }

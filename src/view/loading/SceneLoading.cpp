@@ -2,6 +2,7 @@
 
 #include "view/loading/VersionLabel.h"
 
+#include "app/Click.h"
 #include "app/Strings.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -125,7 +126,8 @@ void SceneLoading::showForm() {
     auto& host = layout_.widget<TextField>("node_form/field_host");
     host.setPlaceholder(client_.settings().devHost);
     if (const std::string stored = store.text("host"); !stored.empty()) host.setText(stored);
-    layout_.widget<Button>("node_form/btn_login").onClick([this] { submitForm(); });
+    addClickListener1(
+        layout_.widget<Button>("node_form/btn_login"), [this] { submitForm(); }, client_.engine().audio());
 }
 
 void SceneLoading::submitForm() {
