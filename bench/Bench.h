@@ -3,6 +3,8 @@
 // What the client's benchmarks share: a whole client on a data folder of its own, and the median of timed runs.
 
 #include "boot/Boot.h"
+#include "engine/scene/Director.h"
+#include "view/base/Layer.h"
 
 #include <fmt/core.h>
 
@@ -84,5 +86,37 @@ inline double openingMs(Engine& engine, int warmUp, int runs, const std::functio
             engine.frame(FRAME);
         });
 }
+
+/// How long screens, popups and sheets take to open on a client: each figure the median of the frames that build one
+/// and draw it, taken away again between them.
+class Openings {
+public:
+    Openings(Engine& engine, int warmUp, int runs) : engine_(engine), warmUp_(warmUp), runs_(runs) {}
+
+    /// A full screen pushed over the running one.
+    double screen(const std::function<std::unique_ptr<Scene>()>& make) {
+        Director& director = engine_.director();
+        return openingMs(
+            engine_, warmUp_, runs_, [&] { director.push(make()); }, [&] { director.pop(); });
+    }
+    /// A popup over the running scene.
+    double popup(const std::function<std::unique_ptr<Node>()>& make) {
+        Node* shown = nullptr;
+        return openingMs(
+            engine_, warmUp_, runs_, [&] { shown = Layer::addSelf(engine_.director(), make()); },
+            [&] { shown->removeFromParent(); });
+    }
+    /// A sheet that stands on the node, at the z-order that castle sheets take.
+    double sheet(Node& on, const std::function<std::unique_ptr<Node>()>& make) {
+        Node* shown = nullptr;
+        return openingMs(
+            engine_, warmUp_, runs_, [&] { shown = &on.addChild(make(), 3); }, [&] { shown->removeFromParent(); });
+    }
+
+private:
+    Engine& engine_;
+    int warmUp_;
+    int runs_;
+};
 
 } // namespace vz::bench

@@ -63,31 +63,22 @@ void furnish(Client& client) {
 int main() {
     OfflineClient client("castle");
     Engine& engine = client.engine();
-    Director& director = engine.director();
     furnish(*client);
-    Scene& castle = director.replace(std::make_unique<Scene>());
+    Scene& castle = engine.director().replace(std::make_unique<Scene>());
     engine.frame(FRAME);
 
-    const auto sheet = [&](const std::function<std::unique_ptr<Node>()>& make) {
-        Node* shown = nullptr;
-        return openingMs(
-            engine, WARM_UP, FRAMES, [&] { shown = &castle.addChild(make(), 3); }, [&] { shown->removeFromParent(); });
-    };
-    const auto screen = [&](const std::function<std::unique_ptr<Scene>()>& make) {
-        return openingMs(
-            engine, WARM_UP, FRAMES, [&] { director.push(make()); }, [&] { director.pop(); });
-    };
+    Openings open(engine, WARM_UP, FRAMES);
     const std::pair<const char*, double> figures[] = {
-        {"upgrade", sheet([&] { return NodeUpgrade::create(*client, 4); })},
-        {"train", sheet([&] { return NodeTrain::create(*client, 0); })},
-        {"details", sheet([&] { return NodeDetail::create(*client, 4); })},
-        {"levels", sheet([&] { return LayerMoreInfo::create(*client, 4); })},
-        {"speed_up_gold", sheet([&] { return PopupSpeedUpByGold::create(*client, BARRACKS); })},
-        {"speed_up_items", sheet([&] { return PopupSpeedUpByGoods::create(*client, BARRACKS); })},
-        {"army", screen([&] { return std::make_unique<SceneTroopDetails>(*client); })},
-        {"heal", sheet([&] { return SceneHeal::create(*client, HOSPITAL); })},
-        {"build_list", sheet([&] { return PopupBuildingList::create(*client, [](int) {}); })},
-        {"transform", sheet([&] { return NodeTransform::create(*client, 0); })},
+        {"upgrade", open.sheet(castle, [&] { return NodeUpgrade::create(*client, 4); })},
+        {"train", open.sheet(castle, [&] { return NodeTrain::create(*client, 0); })},
+        {"details", open.sheet(castle, [&] { return NodeDetail::create(*client, 4); })},
+        {"levels", open.sheet(castle, [&] { return LayerMoreInfo::create(*client, 4); })},
+        {"speed_up_gold", open.sheet(castle, [&] { return PopupSpeedUpByGold::create(*client, BARRACKS); })},
+        {"speed_up_items", open.sheet(castle, [&] { return PopupSpeedUpByGoods::create(*client, BARRACKS); })},
+        {"army", open.screen([&] { return std::make_unique<SceneTroopDetails>(*client); })},
+        {"heal", open.sheet(castle, [&] { return SceneHeal::create(*client, HOSPITAL); })},
+        {"build_list", open.sheet(castle, [&] { return PopupBuildingList::create(*client, [](int) {}); })},
+        {"transform", open.sheet(castle, [&] { return NodeTransform::create(*client, 0); })},
     };
     for (const auto& [name, milliseconds] : figures) fmt::print("castle_open_{}_ms {:.3f}\n", name, milliseconds);
     return 0;

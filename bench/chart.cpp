@@ -4,7 +4,6 @@
 #include "Bench.h"
 #include "engine/scene/Director.h"
 #include "model/Stores.h"
-#include "view/base/Layer.h"
 #include "view/chart/PopupChangeCollection.h"
 #include "view/chart/PopupCollection.h"
 #include "view/chart/PopupCoordinate.h"
@@ -26,8 +25,7 @@ constexpr int FRAMES = 41;
 int main() {
     OfflineClient client("chart");
     Engine& engine = client.engine();
-    Director& director = engine.director();
-    director.replace(std::make_unique<Scene>());
+    engine.director().replace(std::make_unique<Scene>());
     engine.frame(FRAME);
     std::vector<SavedPoint> bookmarks;
     for (int i = 0; i < 1000; ++i)
@@ -35,24 +33,15 @@ int main() {
     client->stores().collection().setData(bookmarks);
     const WorldObject isle{.oid = 1402, .x = 402, .y = 377, .lv = 4};
 
-    const auto screen = [&](const std::function<std::unique_ptr<Scene>()>& make) {
-        return openingMs(
-            engine, WARM_UP, FRAMES, [&] { director.push(make()); }, [&] { director.pop(); });
-    };
-    const auto popup = [&](const std::function<std::unique_ptr<Node>()>& make) {
-        Node* shown = nullptr;
-        return openingMs(
-            engine, WARM_UP, FRAMES, [&] { shown = Layer::addSelf(director, make()); },
-            [&] { shown->removeFromParent(); });
-    };
+    Openings open(engine, WARM_UP, FRAMES);
     const std::pair<const char*, double> figures[] = {
-        {"bookmarks", screen([&] { return std::make_unique<SceneCollection>(*client); })},
-        {"bookmark", popup([&] {
+        {"bookmarks", open.screen([&] { return std::make_unique<SceneCollection>(*client); })},
+        {"bookmark", open.popup([&] {
              return PopupCollection::create(*client, {402, 377}, isle);
          })},
-        {"bookmark_edit", popup([&] { return PopupChangeCollection::create(*client, bookmarks.front(), {}); })},
-        {"coordinates", popup([&] { return PopupCoordinate::create(*client, 402, 377, {}); })},
-        {"overview", screen([&] { return std::make_unique<SceneThumbnail>(*client, 402, 377); })},
+        {"bookmark_edit", open.popup([&] { return PopupChangeCollection::create(*client, bookmarks.front(), {}); })},
+        {"coordinates", open.popup([&] { return PopupCoordinate::create(*client, 402, 377, {}); })},
+        {"overview", open.screen([&] { return std::make_unique<SceneThumbnail>(*client, 402, 377); })},
     };
     for (const auto& [name, milliseconds] : figures) fmt::print("chart_open_{}_ms {:.3f}\n", name, milliseconds);
 }

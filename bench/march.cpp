@@ -2,7 +2,6 @@
 // it, with its pictures already loaded. Prints "march_open_NAME_ms MILLISECONDS" a line.
 #include "Bench.h"
 #include "engine/scene/Director.h"
-#include "view/base/Layer.h"
 #include "view/island/SceneCityBuff.h"
 #include "view/island/SceneCityBuffItem.h"
 #include "view/march/PopupDrift.h"
@@ -28,8 +27,7 @@ constexpr int FRAMES = 41;
 int main() {
     OfflineClient client("march");
     Engine& engine = client.engine();
-    Director& director = engine.director();
-    director.replace(std::make_unique<Scene>());
+    engine.director().replace(std::make_unique<Scene>());
     engine.frame(FRAME);
     // A veteran's ten kinds of troops at home and his fleet half-way to a monster.
     for (int aid = 8001; aid <= 8046; aid += 5) client->stores().arms().updateArmy({aid, 1500});
@@ -42,28 +40,19 @@ int main() {
     client->stores().goods().updateGoodsNum(2115, 2);
     const GetMarchArmy::Answer troops{{{8001, 500}, {8011, 250}, {8021, 120}, {8031, 40}, {8041, 9}}};
 
-    const auto screen = [&](const std::function<std::unique_ptr<Scene>()>& make) {
-        return openingMs(
-            engine, WARM_UP, FRAMES, [&] { director.push(make()); }, [&] { director.pop(); });
-    };
-    const auto popup = [&](const std::function<std::unique_ptr<Node>()>& make) {
-        Node* shown = nullptr;
-        return openingMs(
-            engine, WARM_UP, FRAMES, [&] { shown = Layer::addSelf(director, make()); },
-            [&] { shown->removeFromParent(); });
-    };
+    Openings open(engine, WARM_UP, FRAMES);
     const std::pair<const char*, double> figures[] = {
-        {"march", screen([&] { return SceneMarch::create(*client, 6, monster.x, monster.y); })},
-        {"quicken", screen([&] { return SceneQuicken::create(*client, march); })},
-        {"recall", screen([&] { return SceneQuicken::createRecall(*client, march); })},
-        {"troops", popup([&] { return PopupTroopInfo::create(*client, troops); })},
-        {"monster", popup([&] { return PopupMonster::create(*client, monster); })},
-        {"scout", popup([&] { return PopupScout::create(*client, isle); })},
-        {"isle", popup([&] { return PopupResourceInfo::create(*client, isle); })},
-        {"gathering", popup([&] { return PopupResourceInfo::create(*client, isle, 0, 5); })},
-        {"drift", popup([&] { return PopupDrift::create(monster); })},
-        {"island_buffs", screen([&] { return std::make_unique<SceneCityBuff>(*client); })},
-        {"buff_items", screen([&] { return std::make_unique<SceneCityBuffItem>(*client, 7); })},
+        {"march", open.screen([&] { return SceneMarch::create(*client, 6, monster.x, monster.y); })},
+        {"quicken", open.screen([&] { return SceneQuicken::create(*client, march); })},
+        {"recall", open.screen([&] { return SceneQuicken::createRecall(*client, march); })},
+        {"troops", open.popup([&] { return PopupTroopInfo::create(*client, troops); })},
+        {"monster", open.popup([&] { return PopupMonster::create(*client, monster); })},
+        {"scout", open.popup([&] { return PopupScout::create(*client, isle); })},
+        {"isle", open.popup([&] { return PopupResourceInfo::create(*client, isle); })},
+        {"gathering", open.popup([&] { return PopupResourceInfo::create(*client, isle, 0, 5); })},
+        {"drift", open.popup([&] { return PopupDrift::create(monster); })},
+        {"island_buffs", open.screen([&] { return std::make_unique<SceneCityBuff>(*client); })},
+        {"buff_items", open.screen([&] { return std::make_unique<SceneCityBuffItem>(*client, 7); })},
     };
     for (const auto& [name, milliseconds] : figures) fmt::print("march_open_{}_ms {:.3f}\n", name, milliseconds);
 }

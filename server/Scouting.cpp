@@ -9,6 +9,7 @@
 namespace vz {
 
 using fleet::FOLDER_WAR;
+using fleet::reportOf;
 
 // Scouts: a fleet without troops that looks at another lord's castle, camp or isle and reports what it saw.
 
@@ -20,16 +21,6 @@ constexpr int SCOUTED_CASTLE = 301;
 constexpr int SCOUTED_CAMP = 303;
 constexpr int BEEN_SCOUTED = 304;
 constexpr int CAMP_BEEN_SCOUTED = 305;
-
-ReportLord reportLordOf(const Lord& lord) {
-    return {.uid = lord.user.uid,
-            .aid = lord.user.aid,
-            .head = lord.user.head,
-            .nick = lord.user.nick,
-            .lv = lord.user.lv,
-            .x = lord.castle.x,
-            .y = lord.castle.y};
-}
 
 std::vector<ArmyEntry> entriesOf(const Counts& troops) {
     std::vector<ArmyEntry> entries;
@@ -107,7 +98,7 @@ void Fleets::scout(MarchRecord& march) {
                                 .army = troops,
                                 .resource = (seen.food.value_or(0) + seen.stone.value_or(0) + seen.metal.value_or(0) +
                                              seen.oil.value_or(0))}};
-    report.content = MailContent{.lord = reportLordOf(*owner), .seen = seen};
+    report.content = MailContent{.lord = reportOf(*owner), .seen = seen};
     report.mail = MailDetail{.army_scout = entriesOf(seenTroops)};
     sendReport(*scout, std::move(report));
 
@@ -118,7 +109,7 @@ void Fleets::scout(MarchRecord& march) {
                                  .aid = scout->user.aid,
                                  .nick = scout->user.nick,
                                  .head = scout->user.head}};
-    warning.content = MailContent{.lord = reportLordOf(*scout)};
+    warning.content = MailContent{.lord = reportOf(*scout)};
     sendReport(*owner, std::move(warning));
     turnHome(march, world::MARCH_RESULT_WIN);
 }
