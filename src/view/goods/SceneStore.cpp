@@ -130,7 +130,7 @@ void SceneStore::fillItem(LayoutRoot& item, const ShopRow& row) const {
         item.widget<ImageView>("img_commodity").setPicture(goodsPicture(*goods));
         item.widget<TextBox>("txt_title").setText(std::string(client_.texts().get(goods->name)));
     }
-    item.widget<TextBox>("txt_price").setText(formatNumber(row.curPrice));
+    item.widget<TextBox>("txt_price").setText(std::to_string(row.curPrice));
     const bool stone = tab() == fish;
     item.widget<Node>("txt_price/img_gold").setVisible(stone);
     item.widget<Node>("txt_price/img_zuanshi").setVisible(!stone);

@@ -1,5 +1,6 @@
 #include "view/mail/MailText.h"
 
+#include "app/Strings.h"
 #include "protocol/MailRecords.h"
 #include "view/parts/PlayerText.h"
 
@@ -8,7 +9,6 @@
 namespace vz {
 namespace {
 
-constexpr std::size_t LONGEST_HEADING = 30;
 constexpr std::size_t LONGEST_BODY = 3000;
 
 std::string joined(std::span<const std::string> texts, std::string_view between) {
@@ -22,9 +22,12 @@ std::string joined(std::span<const std::string> texts, std::string_view between)
 
 } // namespace
 
-std::string mailHeading(const MailRecord& mail) {
+std::string mailHeading(const MailRecord& mail, std::size_t longest) {
     const MailTitle& title = mail.title;
-    return plainText(title.text.empty() ? joined(title.texts, " ") : title.text, LONGEST_HEADING);
+    const std::string whole = title.text.empty() ? joined(title.texts, " ") : title.text;
+    std::string heading = plainText(whole, longest + 1);
+    if (utf8len(heading) <= longest) return heading;
+    return longest == 0 ? std::string() : plainText(whole, longest - 1) + "\u2026";
 }
 
 std::string mailBody(const MailContent& content) {

@@ -6,6 +6,7 @@
 #include "protocol/MailMessages.h"
 #include "view/base/Client.h"
 #include "view/mail/MailFolders.h"
+#include "view/mail/MailText.h"
 #include "view/mail/SceneEmailAlliance.h"
 #include "view/mail/SceneEmailChat.h"
 #include "view/mail/SceneEmailSystem.h"
@@ -22,6 +23,9 @@
 namespace vz {
 namespace {
 
+constexpr int PERSONAL = 1;
+/// The most characters of a letter's title that its row has room for, beside the date.
+constexpr std::size_t ROW_HEADING = 16;
 constexpr double ROW_HEIGHT = 124;
 constexpr double FOOTER_HEIGHT = 72;
 /// How far past the end the list must be pulled for the next page.
@@ -108,7 +112,10 @@ void SceneMailSecond::fillCell(Node& node, std::size_t row) {
 void SceneMailSecond::fillMail(LayoutRoot& row, const MailRecord& mail) const {
     const std::optional<Text> title = mailRowTitle(mail.sub_type);
     auto& titleBox = row.widget<TextBox>("txt_title");
-    titleBox.setText(title ? std::string(client_.texts()[*title]) : "");
+    // A letter from another lord has no kind that names it: it is headed by the title its writer gave it.
+    titleBox.setText(title                 ? std::string(client_.texts()[*title])
+                     : folder_ == PERSONAL ? mailHeading(mail, ROW_HEADING)
+                                           : "");
     const bool unread = mail.read_status == 0;
     row.widget<Node>("img_unread").setVisible(unread);
     // The heading starts where the dot stands when there is none.

@@ -10,6 +10,9 @@
 #include "view/goods/SceneResource.h"
 #include "view/goods/SceneStore.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vz::test {
 namespace {
 
@@ -115,6 +118,29 @@ TEST_F(GoodsScreens, TheStoreOpensOnItsHotPageAndShowsStoneOnTheFishPage) {
     ASSERT_TRUE(pilot->tap("btn_titleDiamond"));
     pilot->wait(Pilot::FRAME);
     ASSERT_NE(dynamic_cast<SceneResource*>(client->director().runningScene()), nullptr) << "the stone packs";
+}
+
+TEST_F(GoodsScreens, EveryPriceOfTheFishPageFitsOnItsBuyButton) {
+    show<SceneStore>(SceneStore::fish);
+    // The dearest fish cost millions of stone, written out in full.
+    std::vector<const TextBox*> prices;
+    const auto collect = [&prices](const Node& node, const auto& self) -> void {
+        for (const auto& child : node.children()) {
+            if (child->name() == "txt_price" && node.name() == "btn_buy")
+                prices.push_back(dynamic_cast<const TextBox*>(child.get()));
+            self(*child, self);
+        }
+    };
+    collect(*client->director().runningScene(), collect);
+    ASSERT_GE(prices.size(), 10U);
+    EXPECT_TRUE(std::ranges::any_of(prices, [](const TextBox* price) { return price->text() == "1280000"; }));
+    for (const TextBox* price : prices) {
+        ASSERT_NE(price, nullptr);
+        const Rect button = price->parent()->worldBox();
+        const Rect text = price->worldBox();
+        EXPECT_TRUE(button.contains(text.origin()) && button.contains({text.right(), text.top()}))
+            << price->text() << " runs off its button";
+    }
 }
 
 TEST_F(GoodsScreens, ABagGainsWhatWasSentForAndTheBalanceFollows) {

@@ -68,6 +68,21 @@ TEST_F(LetterRoad, TheWelcomeLetterIsReadClaimedOnceAndDeleted) {
     EXPECT_EQ(pilot->find("mail0"), nullptr);
 }
 
+TEST_F(LetterRoad, ALetterFromAnotherLordIsListedUnderItsOwnTitle) {
+    client->stores().mail().addMail(
+        1, {.id = 78, .type = 1, .sub_type = 100, .title = {.text = "Parley at dawn"}, .time = 200});
+    client->stores().mail().addMail(
+        1, {.id = 79, .type = 1, .sub_type = 100, .title = {.texts = {"Truce", "?"}}, .time = 100});
+    client->director().push(std::make_unique<SceneMailSecond>(*client, 1));
+    pilot->wait(Pilot::FRAME);
+    const auto title = [this](std::string_view row) {
+        const auto* box = dynamic_cast<TextBox*>(pilot->find(row));
+        return box ? box->text() : "(none)";
+    };
+    EXPECT_EQ(title("mail0/txt_title"), "Parley at dawn");
+    EXPECT_EQ(title("mail1/txt_title"), "Truce ?") << "a title written as JSON shows its words";
+}
+
 TEST_F(LetterRoad, ALetterOfOneEndlessWordOrBrokenTextStaysWithinItsRowAndCanBeDeleted) {
     const MailRecord letter{.id = 77,
                             .type = 4,

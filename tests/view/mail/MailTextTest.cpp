@@ -17,5 +17,14 @@ TEST(MailText, ALetterThatIsJsonShowsItsTextValues) {
     EXPECT_EQ(mailBody({}), "");
 }
 
+TEST(MailText, AHeadingTooLongIsCutWithAnEllipsis) {
+    const MailRecord storm{.title = {.text = "Storm warning for the western isles"}};
+    EXPECT_EQ(mailHeading(storm), "Storm warning for the western\u2026");
+    EXPECT_EQ(mailHeading(storm, 16), "Storm warning f\u2026");
+    EXPECT_EQ(mailHeading(storm, 35), "Storm warning for the western isles") << "one that fits is whole";
+    const MailRecord waves{.title = {.text = "\u00e9\u00e9\u00e9\u00e9"}};
+    EXPECT_EQ(mailHeading(waves, 3), "\u00e9\u00e9\u2026") << "characters, not bytes, are counted";
+}
+
 } // namespace
 } // namespace vz::test
