@@ -215,6 +215,9 @@ void ScenePort::tick(std::int64_t now) {
         root_.widget<TextBox>("txt_refreshValue").setText(formatTime(left));
         return;
     }
+    // An answer that brought no later end asks nothing more until a new period is known.
+    if (askedAtEnd_ == end.value_or(0)) return;
+    askedAtEnd_ = end.value_or(0);
     askMarket();
 }
 
