@@ -133,7 +133,8 @@ void addMerchantArea(Router& router, GameState& state) {
         const PortMarket market = trade.market(buy.x, buy.y);
         const auto offer = std::ranges::find(market.buying, buy.gid, &WarePrice::gid);
         if (offer == market.buying.end() || buy.num < 1) throw Refusal(Code::badRequest);
-        if (trade.load() + buy.num > trade.capacity()) throw Refusal(Code::badRequest);
+        // Counted as the room left, so that no number a client sends can overflow the sum.
+        if (buy.num > trade.capacity() - trade.load()) throw Refusal(Code::badRequest);
         pay(lord.user, {.stone = offer->price * buy.num});
         CargoEntry* entry = trade.held(buy.gid);
         if (!entry) entry = &lord.cargo.emplace_back(CargoEntry{buy.gid, 0, 0});

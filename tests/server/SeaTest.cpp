@@ -2,6 +2,7 @@
 
 #include "config/SeaRules.h"
 
+#include <limits>
 #include <set>
 
 namespace vz::test {
@@ -225,6 +226,11 @@ TEST(Sea, TheShipSailsToAPortForWaterAndEnergyAndTradesThereAtThePeriodsPrices) 
     EXPECT_EQ(bought["price"], price);
     EXPECT_EQ(client.ask("Merchant.buyGoods", {{"x", 200}, {"y", 200}, {"gid", gid}, {"num", 100000}})["code"], 13960)
         << "more than the hold takes";
+    EXPECT_EQ(
+        client.ask("Merchant.buyGoods",
+                   {{"x", 200}, {"y", 200}, {"gid", gid}, {"num", std::numeric_limits<std::int64_t>::max()}})["code"],
+        13960)
+        << "a count that no hold takes";
 
     const std::int64_t paid = fresh["selling"][std::to_string(gid)];
     const Json sold = client.ask("Merchant.sellGoods", {{"x", 200}, {"y", 200}, {"gid", gid}, {"num", 3}});

@@ -1,6 +1,7 @@
 #include "view/building/NodeTrain.h"
 
 #include "app/Click.h"
+#include "app/Filters.h"
 #include "app/Received.h"
 #include "app/Strings.h"
 #include "config/Text.h"
@@ -23,8 +24,6 @@ namespace vz {
 namespace {
 
 constexpr Color3 SHORT_COLOR{255, 0, 0};
-/// Locked troops are shown dimmed to grey.
-constexpr Color3 LOCKED_TINT{110, 110, 110};
 constexpr double SOLDIER_SCALE = 0.8;
 
 std::vector<int> troopList(int bid) {
@@ -92,7 +91,7 @@ void NodeTrain::fillList() {
         item.setName(fmt::format("item_{}", troops_[index]));
         auto& head = item.widget<ImageView>("img_head");
         head.setPicture(fmt::format("army/head_{}.png", troops_[index]));
-        if (isLocked(troop(index))) head.setColor(LOCKED_TINT);
+        showLockedLook(head, isLocked(troop(index)));
         addClickListener2(
             item, [this, index] { choose(index); }, client_.engine().audio(), list.worldBox());
     }
@@ -116,7 +115,7 @@ void NodeTrain::setTexts(const TroopRow& troop) {
     auto& soldier = root_.widget<ImageView>("img_soldier");
     soldier.setPicture(fmt::format("army/{}.png", troop.aid));
     soldier.setScale(SOLDIER_SCALE);
-    soldier.setColor(isLocked(troop) ? LOCKED_TINT : WHITE);
+    showLockedLook(soldier, isLocked(troop));
     root_.widget<TextBox>("txt_soldierTitle").setText(std::string(client_.texts().get(troop.name)));
     const std::pair<const char*, std::string> values[] = {
         {"txt_healthValue", std::to_string(troop.health)},
@@ -174,6 +173,16 @@ void NodeTrain::trained(const BuildingAnswer& answer) {
     client_.stores().user().apply(answer.totals);
     client_.stores().building().updateBuilding(answer.building);
     removeFromParent();
+}
+
+void NodeTrain::showLockedLook(ImageView& picture, bool locked) {
+    Sprite* sprite = picture.sprite();
+    if (!sprite) return;
+    if (locked) {
+        addGrayFilter(*sprite, client_.engine().renderer());
+    } else {
+        removeFilter(*sprite);
+    }
 }
 
 bool NodeTrain::isLocked(const TroopRow& troop) const {

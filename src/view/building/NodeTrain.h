@@ -12,6 +12,7 @@
 namespace vz {
 
 class Client;
+class ImageView;
 class LayoutRoot;
 struct BuildingAnswer;
 struct BuildingRow;
@@ -39,6 +40,8 @@ private:
     void train();
     void trainNow();
     void trained(const BuildingAnswer& answer);
+    /// A locked troop is drawn in grey, an unlocked one in its own colours.
+    void showLockedLook(ImageView& picture, bool locked);
 
     [[nodiscard]] const TroopRow& troop(std::size_t index) const;
     [[nodiscard]] bool isLocked(const TroopRow& troop) const;

@@ -54,6 +54,8 @@ PopupSpeedUpByGoods::PopupSpeedUpByGoods(Client& client, const BuildingRecord& b
     Audio& audio = client.engine().audio();
     auto& title = root_.widget<TextBox>("node_header/txt_title");
     title.setText(std::string(client.texts()[Text::useItems]));
+    // The items are the player's own: the page spends no gold, so it shows none.
+    root_.widget<Node>("node_header/btn_titleGold").setVisible(false);
     addClickListener1(
         root_.widget<Button>("node_header/btn_back"), [this] { removeFromParent(); }, audio);
     client.layouts().stretch(list_);

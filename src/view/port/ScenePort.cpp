@@ -159,7 +159,7 @@ void ScenePort::showMarket() {
         auto& button = row->widget<Button>("btn_buyOrSale");
         button.setVisible(inPort_);
         row->widget<TextBox>("txt_buyOrSale").setText(std::string(texts[Text::buy]));
-        addClickListener1(
+        addClickListener2(
             button,
             [this, offer] {
                 if (client_.stores().merchant().getLoad() >= capacity_) {
@@ -167,7 +167,7 @@ void ScenePort::showMarket() {
                 }
                 Layer::addSelf(client_.director(), std::make_unique<PopupBuyGoods>(client_, x_, y_, offer));
             },
-            client_.engine().audio());
+            client_.engine().audio(), market_.worldBox());
         market_.pushBack(std::move(row));
     }
 }
@@ -192,12 +192,12 @@ void ScenePort::showHold() {
         button.setVisible(inPort_ && bought);
         row->widget<TextBox>("txt_buyOrSale").setText(std::string(texts[Text::sell]));
         if (bought) {
-            addClickListener1(
+            addClickListener2(
                 button,
                 [this, entry, price = paid->second] {
                     Layer::addSelf(client_.director(), std::make_unique<PopupSellGoods>(client_, x_, y_, entry, price));
                 },
-                client_.engine().audio());
+                client_.engine().audio(), hold_.worldBox());
         }
         hold_.pushBack(std::move(row));
     }
@@ -215,6 +215,9 @@ void ScenePort::tick(std::int64_t now) {
         root_.widget<TextBox>("txt_refreshValue").setText(formatTime(left));
         return;
     }
+    // An answer that brought no later end asks nothing more until a new period is known.
+    if (askedAtEnd_ == end.value_or(0)) return;
+    askedAtEnd_ = end.value_or(0);
     askMarket();
 }
 

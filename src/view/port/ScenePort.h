@@ -52,6 +52,8 @@ private:
     std::int64_t capacity_;
     /// A market request is out and no answer has brought new prices yet.
     bool asking_ = false;
+    /// The end of the price period for whose running out the market was last asked: one request a period.
+    std::optional<std::int64_t> askedAtEnd_;
     bool counting_ = false;
     bool entered_ = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/platform/ScratchFolder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextBox.h"
 #include "engine/ui/TextField.h"
@@ -70,6 +72,13 @@ struct NodeTrainTest : testing::Test {
         throw std::runtime_error("no such widget: " + std::string(path));
     }
     std::string box() { return widget<TextField>("txt_amount").text(); }
+    /// Whether the picture of an image widget is drawn through the grey filter.
+    bool grey(std::string_view path) {
+        for (const auto& child : widget<ImageView>(path).children()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) return sprite->shader() != 0;
+        }
+        return false;
+    }
     void typeAmount(std::string_view typed) {
         ASSERT_TRUE(pilot.tap("txt_amount"));
         ASSERT_TRUE(pilot.type(typed));
@@ -164,11 +173,15 @@ TEST_F(NodeTrainTest, ButtonsSliderAndBoxKeepTheAmountWithinOneAndTheMost) {
 TEST_F(NodeTrainTest, ALockedTroopShowsWhatUnlocksItAndTheAmountSurvivesIt) {
     open(5, 12, R"("food": 500000, "stone": 800, "metal": 300, "oil": 50)");
     typeAmount("12");
+    EXPECT_TRUE(grey("item_8003/img_head"));
+    EXPECT_FALSE(grey("item_8002/img_head"));
     ASSERT_TRUE(pilot.tap("item_8003"));
+    EXPECT_TRUE(grey("img_soldier"));
     EXPECT_FALSE(shown("panel_make"));
     EXPECT_TRUE(shown("panel_disabled"));
     EXPECT_EQ(text("txt_disabled"), "Musketeer needs a Barracks of Lv.7.");
     ASSERT_TRUE(pilot.tap("item_8001"));
+    EXPECT_FALSE(grey("img_soldier"));
     EXPECT_FALSE(shown("panel_disabled"));
     EXPECT_EQ(box(), "12");
     EXPECT_EQ(text("txt_useLiangNum"), "732");

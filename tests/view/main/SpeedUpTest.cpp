@@ -110,6 +110,7 @@ TEST_F(SpeedUp, ItemsTakeTheirSecondsOffAndLeaveTheListWhenUsedUp) {
     ASSERT_TRUE(page);
     EXPECT_THAT(listed(*page), ElementsAre(std::pair(2001, 1), std::pair(2003, 4)));
     EXPECT_EQ(text("item_2001/txt_howLong"), "1m");
+    EXPECT_FALSE(scene->find("node_header/btn_titleGold")->isVisible()) << "the page spends no gold";
     ASSERT_TRUE(pilot.tap("item_2001/btn_use"));
     pilot.wait(0.2);
     EXPECT_EQ(server.sent(),

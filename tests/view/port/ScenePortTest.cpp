@@ -102,6 +102,24 @@ TEST_F(Port, CachedPricesShowAtOnceAndTheMarketIsAskedOnlyWhenTheyRunOut) {
     EXPECT_THAT(column("list_myGoods", "txt_price"), testing::ElementsAre("900 (95)"));
 }
 
+TEST_F(Port, AMarketAnswerWithoutALaterEndIsNotAskedForAgainEverySecond) {
+    dock(true);
+    cachePrices(1);
+    open();
+    client.events().dispatch(ServerTimeChanged{NOW + 2});
+    pilot.wait(0.2);
+    answer(R"({"_method": "Merchant.getPort", "buying": [{"gid": 7, "price": 990}], "selling": {"3": 900},
+               "end_time": 1800000001})");
+    for (int second = 3; second < 8; ++second) client.events().dispatch(ServerTimeChanged{NOW + second});
+    pilot.wait(0.2);
+    EXPECT_THAT(methods(), testing::ElementsAre("Merchant.getPort"));
+
+    answer(R"({"_method": "Merchant.getPort", "buying": [], "selling": {}, "end_time": 1800000009})");
+    client.events().dispatch(ServerTimeChanged{NOW + 10});
+    pilot.wait(0.2);
+    EXPECT_THAT(methods(), testing::ElementsAre("Merchant.getPort")) << "a new period has run out";
+}
+
 TEST_F(Port, AwayFromThePortOnlyTheVoyageIsOfferedAndItCostsByDistanceAndLoad) {
     dock(false);
     cachePrices(600);
