@@ -1,26 +1,13 @@
 #include "config/HealCost.h"
 
+#include "core/Saturating.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace vz::heal {
 
 namespace {
-
-constexpr std::int64_t TOP = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t BOTTOM = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t times(std::int64_t a, std::int64_t b) {
-    std::int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) == (b < 0) ? TOP : BOTTOM;
-}
-
-std::int64_t plus(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return a < 0 ? BOTTOM : TOP;
-}
 
 /// A cost below 0 in the table is taken as none.
 std::int64_t unit(std::int64_t cost) {
@@ -29,8 +16,8 @@ std::int64_t unit(std::int64_t cost) {
 
 /// How many troops of one unit cost fit, one by one, between what is spent and what is held.
 std::int64_t fit(std::int64_t unitCost, std::int64_t spent, std::int64_t held) {
-    const std::int64_t room = plus(held, -spent);
-    if (unitCost == 0) return room < 0 ? 0 : TOP;
+    const std::int64_t room = saturatingAdd(held, -spent);
+    if (unitCost == 0) return room < 0 ? 0 : std::numeric_limits<std::int64_t>::max();
     return std::max<std::int64_t>(0, room / unitCost);
 }
 
@@ -38,12 +25,13 @@ std::int64_t fit(std::int64_t unitCost, std::int64_t spent, std::int64_t held) {
 
 Resources doubledCost(const TroopRow& troop, std::int64_t num) {
     num = std::max<std::int64_t>(0, num);
-    return {times(unit(troop.cost.food), num), times(unit(troop.cost.stone), num), times(unit(troop.cost.metal), num),
-            times(unit(troop.cost.oil), num)};
+    return {saturatingMul(unit(troop.cost.food), num), saturatingMul(unit(troop.cost.stone), num),
+            saturatingMul(unit(troop.cost.metal), num), saturatingMul(unit(troop.cost.oil), num)};
 }
 
 Resources add(const Resources& a, const Resources& b) {
-    return {plus(a.food, b.food), plus(a.stone, b.stone), plus(a.metal, b.metal), plus(a.oil, b.oil)};
+    return {saturatingAdd(a.food, b.food), saturatingAdd(a.stone, b.stone), saturatingAdd(a.metal, b.metal),
+            saturatingAdd(a.oil, b.oil)};
 }
 
 Resources wholeCost(const Resources& doubled) {
@@ -57,7 +45,8 @@ double seconds(const TroopRow& troop, std::int64_t num) {
 }
 
 std::int64_t fitting(const TroopRow& troop, std::int64_t count, const Resources& spent, const Resources& held) {
-    const Resources doubledHeld{times(held.food, 2), times(held.stone, 2), times(held.metal, 2), times(held.oil, 2)};
+    const Resources doubledHeld{saturatingMul(held.food, 2), saturatingMul(held.stone, 2), saturatingMul(held.metal, 2),
+                                saturatingMul(held.oil, 2)};
     std::int64_t most = std::max<std::int64_t>(0, count);
     most = std::min(most, fit(unit(troop.cost.food), spent.food, doubledHeld.food));
     most = std::min(most, fit(unit(troop.cost.stone), spent.stone, doubledHeld.stone));

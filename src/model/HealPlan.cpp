@@ -1,6 +1,7 @@
 #include "model/HealPlan.h"
 
 #include "config/HealCost.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,7 +35,7 @@ HealPlan planHeal(std::span<const ArmyEntry> wounded, std::span<const std::int64
         const std::int64_t num = std::clamp<std::int64_t>(chosen[row], 0, std::max<std::int64_t>(0, wounded[row].num));
         if (troop == nullptr || num == 0) continue;
         plan.army.push_back({wounded[row].aid, num});
-        if (__builtin_add_overflow(plan.count, num, &plan.count)) plan.count = INT64_MAX;
+        plan.count = saturatingAdd(plan.count, num);
         plan.doubledCost = heal::add(plan.doubledCost, heal::doubledCost(*troop, num));
         plan.seconds += heal::seconds(*troop, num);
     }

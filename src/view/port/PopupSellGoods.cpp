@@ -2,6 +2,7 @@
 
 #include "app/Click.h"
 #include "app/Strings.h"
+#include "core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBox.h"
@@ -41,7 +42,7 @@ PopupSellGoods::PopupSellGoods(Client& client, int x, int y, const CargoEntry& e
 
 void PopupSellGoods::show(std::int64_t amount) {
     root_.widget<TextBox>("txt_saleNum").setText(formatNumber(amount) + "/" + formatNumber(entry_.num));
-    root_.widget<TextBox>("txt_totalCost").setText(formatNumber(amount * price_));
+    root_.widget<TextBox>("txt_totalCost").setText(formatNumber(saturatingMul(amount, price_)));
 }
 
 } // namespace vz

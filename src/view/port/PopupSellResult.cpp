@@ -2,6 +2,7 @@
 
 #include "app/Click.h"
 #include "app/Strings.h"
+#include "core/Saturating.h"
 #include "engine/action/Actions.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
@@ -28,8 +29,8 @@ constexpr Vec2 LANDING_INSET{60, 30};
 } // namespace
 
 PopupSellResult::Sums PopupSellResult::sums(const SellWares::Answer& sale, const SaleRecord& recorded) {
-    const std::int64_t cost = recorded.price * recorded.num;
-    Sums sums{.gross = sale.stone + sale.tax, .profit = sale.stone - cost};
+    const std::int64_t cost = saturatingMul(recorded.price, recorded.num);
+    Sums sums{.gross = saturatingAdd(sale.stone, sale.tax), .profit = saturatingSub(sale.stone, cost)};
     if (cost != 0) sums.rate = static_cast<double>(sums.profit) * 100.0 / static_cast<double>(cost);
     return sums;
 }

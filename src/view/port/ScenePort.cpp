@@ -4,6 +4,7 @@
 #include "app/Received.h"
 #include "app/Strings.h"
 #include "config/SeaRules.h"
+#include "core/Saturating.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -145,7 +146,8 @@ void ScenePort::dressRow(LayoutRoot& row, int gid, std::int64_t price) {
     }
     // A ware that the tables do not price has no trend to show.
     row.widget<TextBox>("txt_wave")
-        .setText(ware && ware->price > 0 ? fmt::format("{}%", price * 100 / ware->price) : std::string("-"));
+        .setText(ware && ware->price > 0 ? fmt::format("{}%", saturatingMul(price, 100) / ware->price)
+                                         : std::string("-"));
 }
 
 void ScenePort::showMarket() {

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace vz::test {
 namespace {
 
@@ -222,6 +224,11 @@ TEST(SaleSums, ProfitAndRateAreCountedOnWhatTheSoldWaresCost) {
     EXPECT_EQ(loss.profit, -80);
     EXPECT_LT(*loss.rate, 0);
     EXPECT_FALSE(PopupSellResult::sums({.stone = 300, .tax = 50}, {3, 4, 0}).rate) << "no rate for a free cost";
+
+    constexpr std::int64_t MOST = std::numeric_limits<std::int64_t>::max();
+    const auto extreme = PopupSellResult::sums({.stone = MOST, .tax = MOST}, {3, MOST, -2});
+    EXPECT_EQ(extreme.gross, MOST) << "amounts beyond a number's range stop at its end";
+    EXPECT_EQ(extreme.profit, MOST);
 }
 
 TEST_F(Port, TheShipAtHomeShowsItsLevelAndLoad) {
