@@ -53,6 +53,11 @@ void Button::setEnabled(bool enabled) {
     show();
 }
 
+void Button::setGreyed(bool greyed) {
+    greyed_ = greyed;
+    show();
+}
+
 void Button::setColor(Color3 color) {
     Node::setColor(color);
     show();
@@ -73,7 +78,7 @@ void Button::show() {
                                 : press_.isPressed() && !pressed_.empty() ? pressed_
                                                                           : normal_;
     if (wanted != face_.picture()) face_.setPicture(wanted, insets_);
-    const bool greyed = !enabled_ && disabled_.empty();
+    const bool greyed = isGreyed();
     const Color3 tint = color();
     const auto times = [](Color3 a, Color3 b) {
         const auto channel = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x * y / 255); };

@@ -30,6 +30,9 @@ public:
 
     void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const { return enabled_; }
+    /// Drawn as a disabled button is, while it still hears taps: one that cannot act now and says why when tapped.
+    void setGreyed(bool greyed);
+    [[nodiscard]] bool isGreyed() const { return greyed_ || (!enabled_ && disabled_.empty()); }
     [[nodiscard]] bool isPressed() const { return press_.isPressed(); }
 
     /// Tints the picture and the title, as a press look does.
@@ -56,6 +59,7 @@ private:
     std::string disabled_;
     std::optional<NineSlice::Insets> insets_;
     bool enabled_ = true;
+    bool greyed_ = false;
     std::function<void()> onClick_;
     std::function<void(bool)> onPressChanged_;
 };

@@ -14,7 +14,6 @@ namespace vz {
 
 namespace {
 
-constexpr Color3 UNCHECKED{130, 130, 130};
 constexpr Color3 AVAILABLE{0, 255, 0};
 
 } // namespace
@@ -59,7 +58,7 @@ PopupCreateUnion::PopupCreateUnion(Client& client)
 }
 
 void PopupCreateUnion::showAvailable(bool available) {
-    create_.setColor(available ? WHITE : UNCHECKED);
+    create_.setGreyed(!available);
     root_.widget<TextBox>("txt_creat").setColor(available ? AVAILABLE : WHITE);
 }
 

@@ -25,8 +25,6 @@ namespace vz {
 
 namespace {
 
-/// Grey for a price that the player's gold does not reach: the button then does nothing.
-constexpr Color3 BARRED{130, 130, 130};
 /// The gap between the dots under the pages.
 constexpr double DOT_STEP = 22;
 
@@ -159,7 +157,7 @@ void NodeTransform::setResourceItem() {
 void NodeTransform::initButtons() {
     // Gold is judged as the sheet comes on stage, not while it stands.
     affordable_ = client_.stores().user().getGold() >= transform::price(building_.lv);
-    button_.setColor(affordable_ ? WHITE : BARRED);
+    button_.setGreyed(!affordable_);
 }
 
 void NodeTransform::tapTransform() {

@@ -22,9 +22,6 @@ namespace vz {
 
 namespace {
 
-/// Grey for a sheet whose rules do not hold: the buttons still take a tap, to say why nothing happens.
-constexpr Color3 BARRED{130, 130, 130};
-
 Screens screensOf(Client& client) {
     return {client.director(), client.layouts(), client.widgets(), client.engine().audio(), client.platform()};
 }
@@ -149,9 +146,8 @@ void NodeUpgrade::showButtons() {
     upButton_.setVisible(needs_.has_value());
     nowButton_.setVisible(needs_.has_value());
     if (!needs_) return;
-    const Color3 look = needs_->rulesHold() ? WHITE : BARRED;
-    upButton_.setColor(look);
-    nowButton_.setColor(look);
+    upButton_.setGreyed(!needs_->rulesHold());
+    nowButton_.setGreyed(!needs_->rulesHold());
     const auto seconds = static_cast<double>(row_.upgradeTime(building_.lv).value_or(0));
     root_.widget<TextBox>("btn_up/txt_time").setText(SystemProxy::format(static_cast<std::int64_t>(seconds)));
     setTextGold(root_.widget<TextBox>("btn_useMoney/txt_price"), seconds, needs_->lack,

@@ -8,13 +8,6 @@
 
 namespace vz {
 
-namespace {
-
-/// A blocked place greys the button.
-constexpr Color3 BARRED{130, 130, 130};
-
-} // namespace
-
 PopupTeleport::PopupTeleport(Screens screens, double zoom, const Price& price, std::function<bool()> available,
                              PlacementActions actions)
     : PlacementOverlay(screens, "layout/Layer_Transfer", std::move(actions)), available_(std::move(available)) {
@@ -39,7 +32,7 @@ void PopupTeleport::lifted() {
 }
 
 void PopupTeleport::showAvailability() {
-    confirmButton().setColor(available_ && available_() ? WHITE : BARRED);
+    confirmButton().setGreyed(!(available_ && available_()));
 }
 
 } // namespace vz

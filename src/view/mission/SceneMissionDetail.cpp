@@ -19,11 +19,7 @@
 
 namespace vz {
 
-namespace {
-
-constexpr Color3 WAITING_TINT{128, 128, 128};
-
-} // namespace
+namespace {} // namespace
 
 SceneMissionDetail::SceneMissionDetail(Client& client, taskController::Kind kind, int slot, SceneMission* list)
     : SceneBase(client.platform()), client_(client), slot_(slot),
@@ -48,8 +44,8 @@ SceneMissionDetail::SceneMissionDetail(Client& client, taskController::Kind kind
         missionRows::showProgress(root_, "", missionRows::progressOf(client, slot).value_or(0), *quest, ready);
         fillRewards(*quest);
     }
-    // Dimmed to grey while the quest runs: the button's nine-slice face takes a tint, not the grey program.
-    if (!ready) claim.setColor(WAITING_TINT);
+    // Grey while the quest runs; a tap says nothing and sends nothing.
+    claim.setGreyed(!ready);
     addClickListener1(
         claim,
         [this, ready] {

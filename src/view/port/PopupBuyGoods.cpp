@@ -13,13 +13,6 @@
 
 namespace vz {
 
-namespace {
-
-/// A dialog that can buy nothing greys its button.
-constexpr Color3 BARRED{130, 130, 130};
-
-} // namespace
-
 std::int64_t PopupBuyGoods::most(std::int64_t capacity, std::int64_t load, std::int64_t stone, std::int64_t price) {
     const std::int64_t room = std::max<std::int64_t>(capacity - load, 0);
     if (price <= 0) return room;
@@ -47,7 +40,7 @@ PopupBuyGoods::PopupBuyGoods(Client& client, int x, int y, const WarePrice& offe
     picker_->setAmount(1);
     show(picker_->amount());
     // With nothing to buy the button stays grey and sends nothing.
-    confirm_.setColor(most_ > 0 ? WHITE : BARRED);
+    confirm_.setGreyed(most_ <= 0);
     addClickListener1(
         confirm_,
         [this] {

@@ -20,8 +20,6 @@
 namespace vz {
 namespace {
 
-constexpr Color3 IDLE_BUTTON{130, 130, 130};
-
 double progress(std::int64_t begin, std::int64_t end, std::int64_t now) {
     if (end <= begin) return 100;
     return static_cast<double>(now - begin) * 100 / static_cast<double>(end - begin);
@@ -163,7 +161,7 @@ void MarchTip::tapButton() {
 }
 
 void MarchTip::showButton(bool acts) {
-    root_.widget<Button>("btn_marchBtn").setColor(acts ? WHITE : IDLE_BUTTON);
+    root_.widget<Button>("btn_marchBtn").setGreyed(!acts);
 }
 
 } // namespace vz

@@ -208,7 +208,7 @@ TEST_F(Port, AFullHoldRefusesToBuyAndAnEmptyPurseGreysTheBuyButton) {
     Layer::addSelf(client.director(), std::make_unique<PopupBuyGoods>(client, PX, PY, WarePrice{1, 977}));
     pilot.wait(0.2);
     (void)server.sent();
-    EXPECT_NE(widget<Button>("btn_buyConfirm")->color(), WHITE);
+    EXPECT_TRUE(widget<Button>("btn_buyConfirm")->isGreyed());
     ASSERT_TRUE(pilot.tap("btn_buyConfirm"));
     pilot.wait(0.2);
     EXPECT_THAT(methods(), testing::IsEmpty());

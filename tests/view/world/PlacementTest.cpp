@@ -140,7 +140,7 @@ TEST_F(Placement, TheRelocationMarkerIsRedWhereTheCentreTheMapsEdgeOrAnyObjectLi
 TEST_F(Placement, ABlockedRelocationIsRefusedOnlyAfterTheOverlayClosed) {
     world->teleport(584, 600);
     settle();
-    EXPECT_NE(confirmButton().color(), WHITE) << "grey while blocked";
+    EXPECT_TRUE(confirmButton().isGreyed()) << "grey while blocked";
     ASSERT_TRUE(pilot.tap("btn_confirm"));
     pilot.wait(0.2);
     EXPECT_THAT(orders(), testing::IsEmpty());
