@@ -12,6 +12,7 @@ void addMarchArea(Router& router, GameState& state);
 void addBuildingArea(Router& router, GameState& state);
 void addTrainingArea(Router& router, GameState& state);
 void addHospitalArea(Router& router, GameState& state);
+void addWellArea(Router& router, GameState& state);
 void addMailArea(Router& router, GameState& state);
 void addChatArea(Router& router, GameState& state);
 void addAllianceArea(Router& router, GameState& state);

@@ -56,7 +56,7 @@ void Castle::finishUpgrade(BuildingRecord& building) {
     const BuildingRow& kind = row(building);
     building.lv += 1;
     building.status = 0;
-    building.begin_time = 0;
+    building.begin_time = building.bid == WELL ? state_.now() : 0;
     building.end_time = 0;
     if (building.pos == 4) {
         lord_.user.castleLevel = building.lv;

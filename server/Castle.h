@@ -11,6 +11,9 @@ namespace vz {
 /// jobs that run in them.
 class Castle {
 public:
+    /// The building kind whose water gathers from the well's start, which a finished upgrade sets anew.
+    static constexpr int WELL = 8;
+
     Castle(GameState& state, Lord& lord) : state_(state), lord_(lord) {}
 
     /// The building in a slot, or none.

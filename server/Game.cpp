@@ -21,7 +21,7 @@ Game::Game(const Rules& rules, const ServerOptions& options, Clock clock, Log& l
     settlement_.foundWorld();
     for (const auto add : {addLoginArea, addWorldArea, addMarchArea, addBuildingArea, addTrainingArea, addHospitalArea,
                            addMailArea, addChatArea, addAllianceArea, addTaskArea, addCageArea, addRelocationArea,
-                           addMerchantArea, addItemsArea, addBookmarkArea, addGoodsArea, addUserArea}) {
+                           addMerchantArea, addItemsArea, addBookmarkArea, addGoodsArea, addUserArea, addWellArea}) {
         add(router_, state_);
     }
 }

@@ -179,5 +179,20 @@ TEST_F(Building, TrainingIsHurriedWithGoldOrDrillItems) {
     EXPECT_EQ(now["building"]["end_time"], server_.now()) << "ready to collect";
 }
 
+TEST_F(Building, TheWellGivesTheWaterOfTheHoursSinceItLastGave) {
+    // A level 2 well in slot 3, which gathers 115 water an hour, begun two hours ago.
+    const std::int64_t now = server_.now();
+    change([now](Lord& lord) { lord.buildings.push_back({.pos = 3, .bid = 8, .lv = 2, .begin_time = now - 7200}); });
+    EXPECT_EQ(client_.ask("Well.gain", {{"pos", 3}}), Json::parse(fmt::format(R"({{"_method":"Well.gain","water":230,
+        "building":{{"pos":3,"bid":8,"lv":2,"status":0,"begin_time":{},"end_time":0}}}})",
+                                                                              now)));
+    EXPECT_EQ(user()["water"], 500 + 230);
+    EXPECT_EQ(client_.ask("Well.gain", {{"pos", 3}})["code"], 13225) << "nothing before five minutes";
+
+    change([now](Lord& lord) { lord.buildings.back().begin_time = now - 20 * 3600; });
+    EXPECT_EQ(client_.ask("Well.gain", {{"pos", 3}})["water"], 115 * 10) << "ten hours fill the well";
+    EXPECT_EQ(client_.ask("Well.gain", {{"pos", 0}})["code"], 13225) << "a barracks holds no water";
+}
+
 } // namespace
 } // namespace vz::test
