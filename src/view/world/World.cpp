@@ -5,6 +5,7 @@
 #include "view/base/Layer.h"
 #include "view/march/PopupDrift.h"
 #include "view/march/PopupMonster.h"
+#include "view/parts/RingIcons.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/MarchLayer.h"
 #include "view/world/ObjectLayer.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// Tiles from the centre, on either axis, within which a single tile's change is drawn at once.
 constexpr int POINT_REACH = 16;
+/// How far a ring menu reaches from its centre on the screen: its radius, and half an icon's label plate.
+constexpr double RING_REACH = RingIcons::RADIUS + 80;
 
 } // namespace
 
@@ -59,8 +62,18 @@ void World::listenForTaps() {
                               }
                               const world::Tile tile = tileAt(touch.location);
                               touchTile(tile.x, tile.y);
+                              // A ring menu opens whole: one that the window would cut is opened again on the
+                              // tile brought to the centre.
+                              if (tip_ && scene_ && !ringFits(toWorld(tip_->position()))) {
+                                  scene_->jumpAndTouch(tile.x, tile.y);
+                              }
                           },
                       .cancelled = [this](const Touch&) { tapStart_.reset(); }});
+}
+
+bool World::ringFits(Vec2 centre) const {
+    return centre.x >= RING_REACH && centre.y >= RING_REACH && centre.x <= window_.width - RING_REACH &&
+           centre.y <= window_.height - RING_REACH;
 }
 
 Vec2 World::center2tile() const {
