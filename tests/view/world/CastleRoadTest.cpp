@@ -1,3 +1,4 @@
+#include "support/CastleTotals.h"
 #include "support/SeaStage.h"
 
 #include "engine/scene/Director.h"
@@ -7,46 +8,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <map>
-#include <tuple>
-
 namespace vz::test {
 namespace {
-
-/// A building as the comparison sees it: slot, kind, level, state and the job's end.
-using Slot = std::tuple<int, int, int, int, std::int64_t>;
-
-/// What a fresh login and the client that played must agree on.
-struct Totals {
-    std::int64_t food, stone, metal, oil, gold;
-    std::map<int, std::int64_t> troops;
-    std::vector<Slot> buildings;
-    std::map<int, std::int64_t> bag;
-
-    bool operator==(const Totals&) const = default;
-};
-
-void PrintTo(const Totals& totals, std::ostream* out) {
-    *out << fmt::format("food {}, stone {}, metal {}, oil {}, gold {}, troops ", totals.food, totals.stone,
-                        totals.metal, totals.oil, totals.gold)
-         << testing::PrintToString(totals.troops) << ", buildings " << testing::PrintToString(totals.buildings)
-         << ", bag " << testing::PrintToString(totals.bag);
-}
 
 /// A newcomer raises a barracks on a free slot of the castle by taps alone, from the build quest on.
 class CastleRoad : public SeaStage {
 protected:
-    [[nodiscard]] Totals totals() const {
-        const UserProxy& user = client->stores().user();
-        Totals totals{user.getFood(), user.getStone(), user.getMetal(), user.getOil(), user.getGold(), {}, {}, {}};
-        for (const ArmyEntry& entry : client->stores().arms().getArmy()) totals.troops[entry.aid] += entry.num;
-        for (const BuildingRecord& b : client->stores().building().getData()) {
-            totals.buildings.emplace_back(b.pos, b.bid, b.lv, b.status, b.end_time);
-        }
-        std::ranges::sort(totals.buildings);
-        for (const BagEntry& stack : client->stores().goods().getAll()) totals.bag[stack.gid] = stack.num;
-        return totals;
-    }
+    [[nodiscard]] CastleTotals totals() const { return CastleTotals::of(client->stores()); }
 
     [[nodiscard]] World& map() const { return dynamic_cast<SceneWorld&>(*client->director().rootScene()).world(); }
     [[nodiscard]] const BuildingRecord* slot() const { return client->stores().building().getBuildingByPos(pos_); }
@@ -76,7 +44,7 @@ protected:
 
 TEST_F(CastleRoad, BuildUpgradeTrainSpeedUpAndCollectLeaveWhatAFreshLoginShows) {
     ASSERT_TRUE(waitFor([this] { return client->stores().mission().getData().has_value(); }));
-    const Totals before = totals();
+    const CastleTotals before = totals();
 
     // The first quest asks for a building: its Go opens the ring menu of a free slot.
     ASSERT_TRUE(pilot->tap("img_missionBird"));
@@ -111,18 +79,13 @@ TEST_F(CastleRoad, BuildUpgradeTrainSpeedUpAndCollectLeaveWhatAFreshLoginShows) 
     ASSERT_NO_FATAL_FAILURE(touchSlot());
     ASSERT_TRUE(waitFor([this] { return slot()->status == BuildingProxy::IDLE; })) << testing::PrintToString(toasts);
 
-    const Totals played = totals();
+    const CastleTotals played = totals();
     EXPECT_LT(played.food, before.food);
     EXPECT_LT(played.gold, before.gold);
-    const auto troops = [](const Totals& t) {
-        std::int64_t sum = 0;
-        for (const auto& [aid, num] : t.troops) sum += num;
-        return sum;
-    };
-    EXPECT_GT(troops(played), troops(before)) << "the trained troops came home";
+    EXPECT_GT(played.troopCount(), before.troopCount()) << "the trained troops came home";
     EXPECT_EQ(played.buildings.size(), before.buildings.size() + 1);
     // Nothing was refused on the way: the only note is the collection's own.
-    const std::int64_t trained = troops(played) - troops(before);
+    const std::int64_t trained = played.troopCount() - before.troopCount();
     EXPECT_THAT(toasts, testing::ElementsAre(client->texts().format<Text::troopsTrained>(
                             client->texts().get(client->rules().troops.find(8001)->name), trained)));
     ASSERT_NO_FATAL_FAILURE(logInAfresh());
