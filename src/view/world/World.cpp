@@ -14,6 +14,7 @@
 #include "view/world/TipLayer.h"
 #include "view/world/Troop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,18 +63,22 @@ void World::listenForTaps() {
                               }
                               const world::Tile tile = tileAt(touch.location);
                               touchTile(tile.x, tile.y);
-                              // A ring menu opens whole: one that the window would cut is opened again on the
-                              // tile brought to the centre.
-                              if (tip_ && scene_ && !ringFits(toWorld(tip_->position()))) {
-                                  scene_->jumpAndTouch(tile.x, tile.y);
+                              // A ring menu opens whole: the map slides just far enough that the window does
+                              // not cut it.
+                              if (!tip_ || !scene_) return;
+                              const Vec2 shift = ringShift(toWorld(tip_->position()));
+                              if (shift.x != 0 || shift.y != 0) {
+                                  scene_->jumpToCenter(Vec2{window_.width / 2, window_.height / 2} - shift);
                               }
                           },
                       .cancelled = [this](const Touch&) { tapStart_.reset(); }});
 }
 
-bool World::ringFits(Vec2 centre) const {
-    return centre.x >= RING_REACH && centre.y >= RING_REACH && centre.x <= window_.width - RING_REACH &&
-           centre.y <= window_.height - RING_REACH;
+Vec2 World::ringShift(Vec2 centre) const {
+    const auto into = [](double at, double extent) {
+        return std::clamp(at, RING_REACH, std::max(RING_REACH, extent - RING_REACH)) - at;
+    };
+    return {into(centre.x, window_.width), into(centre.y, window_.height)};
 }
 
 Vec2 World::center2tile() const {
