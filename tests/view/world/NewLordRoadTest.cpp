@@ -202,7 +202,9 @@ TEST_F(NewLordRoad, TheMainQuestsLeadByTapsToACitadelOfLevelFiveAndAFreshLoginSh
     }
     EXPECT_THAT(followed, testing::ElementsAre(1010, 1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1120));
     EXPECT_EQ(client->stores().user().getCastleLevel(), CASTLE_GOAL);
-    EXPECT_EQ(dynamic_cast<const Label*>(map().find("levelBg/txt_level"))->text(), "5");
+    const auto* badge = dynamic_cast<const Label*>(map().find("levelBg/txt_level"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->text(), "5") << "the castle's badge shows the level it reached";
 
     const CastleTotals played = totals();
     ASSERT_NO_FATAL_FAILURE(logInAfresh());
