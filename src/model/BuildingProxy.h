@@ -28,6 +28,8 @@ struct JobTime {
 class BuildingProxy {
 public:
     static constexpr int MAIN_BUILDING = 1;
+    /// The slot that the main building holds.
+    static constexpr int MAIN_SLOT = 4;
     static constexpr int HOSPITAL = 7;
     static constexpr int IDLE = 0;
     static constexpr int UPGRADING = 1;

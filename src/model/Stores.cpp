@@ -9,7 +9,11 @@ Stores::Stores(Services services)
       march_({&user_, &alliance_, &world_, &buffs_, &merchant_, &services_.requests}),
       chat_(services_.events, services_.requests, services_.rules.texts), mail_(services_.events),
       building_(services_.events, services_.rules, system_), arms_(services_.rules), heal_(services_.events),
-      buffs_(services_.rules), mission_(services_.rules) {}
+      buffs_(services_.rules), mission_(services_.rules),
+      castleLevel_(services_.events.subscribe<CastleLevelChanged>([this](const CastleLevelChanged&) {
+          if (const std::optional<int> lv = building_.getLevelByPos(BuildingProxy::MAIN_SLOT))
+              user_.setCastleLevel(*lv);
+      })) {}
 
 void Stores::startAfresh() {
     user_ = UserProxy(services_.events);

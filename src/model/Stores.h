@@ -88,6 +88,8 @@ private:
     HealProxy heal_;
     BuffProxy buffs_;
     MissionProxy mission_;
+    /// The lord's castle level follows the main building as its jobs end.
+    Subscription castleLevel_;
 };
 
 } // namespace vz

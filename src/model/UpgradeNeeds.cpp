@@ -9,8 +9,6 @@ namespace vz {
 
 namespace {
 
-constexpr int MAIN_SLOT = 4;
-
 /// The resource lines of a cost in the order that the sheets list them, with what the player holds of each.
 struct Line {
     std::string_view resource;
@@ -50,7 +48,7 @@ std::optional<UpgradeNeeds> upgradeNeeds(const BuildingRecord& building, const B
     if (!cost || !row.upgradeTime(building.lv)) return std::nullopt;
     UpgradeNeeds needs;
     if (building.bid != BuildingProxy::MAIN_BUILDING) {
-        const bool met = castle.getLevelByPos(MAIN_SLOT).value_or(0) > building.lv;
+        const bool met = castle.getLevelByPos(BuildingProxy::MAIN_SLOT).value_or(0) > building.lv;
         needs.rows.push_back({.text = Text::castleLevelNeeded, .figure = building.lv + 1, .met = met});
         needs.castleLevelHolds = met;
     }

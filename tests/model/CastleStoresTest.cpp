@@ -59,7 +59,7 @@ TEST_F(CastleStores, JobTimesNameTheirSpeedUps) {
     }
 }
 
-TEST_F(CastleStores, TheMainBuildingAnnouncesEveryChange) {
+TEST_F(CastleStores, TheMainBuildingAnnouncesEveryChangeAndTheLordsCastleLevelFollowsIt) {
     auto& changed = record<CastleLevelChanged>();
     stores.building().setData({building(4, 1, 5), building(0, 3)});
     stores.building().updateBuilding(building(4, 1, 5, 1, 900, 1600));
@@ -67,6 +67,8 @@ TEST_F(CastleStores, TheMainBuildingAnnouncesEveryChange) {
     stores.building().updateBuilding(building(8, 1, 2));
     EXPECT_THAT(changed, SizeIs(1));
     EXPECT_EQ(stores.building().getBuildingByPos(8), nullptr);
+    stores.building().updateBuilding(building(4, 1, 6));
+    EXPECT_EQ(stores.user().getCastleLevel(), 6);
 }
 
 TEST_F(CastleStores, HospitalsShareOneHealJobAndTakeItsNewTimesTogether) {

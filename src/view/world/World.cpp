@@ -5,6 +5,7 @@
 #include "view/base/ZOrder.h"
 #include "view/march/PopupDrift.h"
 #include "view/march/PopupMonster.h"
+#include "view/parts/RingIcons.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/MarchLayer.h"
 #include "view/world/ObjectLayer.h"
@@ -13,6 +14,7 @@
 #include "view/world/TipLayer.h"
 #include "view/world/Troop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +23,8 @@ namespace {
 
 /// Tiles from the centre, on either axis, within which a single tile's change is drawn at once.
 constexpr int POINT_REACH = 16;
+/// How far a ring menu reaches from its centre on the screen: its radius, and half an icon's label plate.
+constexpr double RING_REACH = RingIcons::RADIUS + 80;
 
 } // namespace
 
@@ -59,8 +63,22 @@ void World::listenForTaps() {
                               }
                               const world::Tile tile = tileAt(touch.location);
                               touchTile(tile.x, tile.y);
+                              // A ring menu opens whole: the map slides just far enough that the window does
+                              // not cut it.
+                              if (!tip_ || !scene_) return;
+                              const Vec2 shift = ringShift(toWorld(tip_->position()));
+                              if (shift.x != 0 || shift.y != 0) {
+                                  scene_->jumpToCenter(Vec2{window_.width / 2, window_.height / 2} - shift);
+                              }
                           },
                       .cancelled = [this](const Touch&) { tapStart_.reset(); }});
+}
+
+Vec2 World::ringShift(Vec2 centre) const {
+    const auto into = [](double at, double extent) {
+        return std::clamp(at, RING_REACH, std::max(RING_REACH, extent - RING_REACH)) - at;
+    };
+    return {into(centre.x, window_.width), into(centre.y, window_.height)};
 }
 
 Vec2 World::center2tile() const {

@@ -106,6 +106,8 @@ public:
 private:
     [[nodiscard]] Vec2 offset() const { return {window_.width, window_.height}; }
     void listenForTaps();
+    /// How far a ring menu round this point of the window must move to lie wholly inside it.
+    [[nodiscard]] Vec2 ringShift(Vec2 centre) const;
     void placeMarker(PlaceMarker& marker, int x, int y);
 
     TextureCache& textures_;

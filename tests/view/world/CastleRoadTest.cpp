@@ -7,9 +7,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <map>
-#include <tuple>
-
 namespace vz::test {
 namespace {
 

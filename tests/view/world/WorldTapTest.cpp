@@ -1,6 +1,7 @@
 #include "MapStage.h"
 
 #include "model/Stores.h"
+#include "view/parts/RingIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,33 @@ TEST_F(WorldTapTest, ATapOpensTheTileUnderTheFingerAndADragDoesNot) {
     // A finger that strayed more than 10 points makes no tap, even when it comes back.
     touch({at, at + Vec2{10.1, 0}, at});
     EXPECT_EQ(menu(), nullptr);
+}
+
+TEST_F(WorldTapTest, ARingMenuNearTheEdgeSlidesTheMapJustFarEnoughToOpenWhole) {
+    const world::Tile middle = map().getTile();
+    const Vec2 before = map().toWorld(map().tilePoint(middle.x, middle.y));
+    tapTile(middle.x, middle.y);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(map().toWorld(map().tilePoint(middle.x, middle.y)), before) << "a ring that fits leaves the map be";
+    map().removeTip();
+    pilot.wait(RingIcons::OPEN_SECONDS + Pilot::FRAME);
+
+    const Size window = client.director().rootScene()->contentSize();
+    const world::Tile edge = map().tileAt({40, window.height / 2});
+    tapTile(edge.x, edge.y);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(menu()->getTile(), edge);
+    const double slid = map().toWorld(map().tilePoint(edge.x, edge.y)).x;
+    EXPECT_GT(slid, 100);
+    EXPECT_LT(slid, window.width / 2 - 50) << "slid, not centred";
+    pilot.wait(RingIcons::OPEN_SECONDS + Pilot::FRAME);
+    for (const auto& icon : menu()->children()) {
+        if (!icon->name().starts_with("icon_")) continue;
+        const Rect box = icon->worldBox();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= window.width &&
+                    box.y + box.height <= window.height)
+            << icon->name() << " at " << box.x << "," << box.y;
+    }
 }
 
 TEST_F(WorldTapTest, APointRoundsToTheTileWhoseDiamondHoldsIt) {
