@@ -112,7 +112,10 @@ TEST_F(Bookmarks, TheStripBookmarksATileOnceAndTheListHasItFirstAtOnce) {
                             Field(&SavedPoint::name, "Older")));
     EXPECT_EQ(pilot.find("panel/field_name"), nullptr);
 
-    // Whatever its name or kind, a second bookmark of the tile is refused here.
+    // Whatever its name or kind, a second bookmark of the tile is refused here. The first menu slid the map to
+    // fit the window; the tile comes back to the middle, clear of the display's bars.
+    world->jumpTo(405, 305);
+    pilot.wait(Pilot::FRAME);
     tapTile(405, 305);
     pilot.wait(RingIcons::OPEN_SECONDS);
     ASSERT_TRUE(pilot.tap("btn_favorite"));

@@ -72,8 +72,14 @@ protected:
         while (at(pos)->status == BuildingProxy::UPGRADING && left() >= NodeAfterBuild::FREE_BELOW) {
             const auto held = std::ranges::find_if(
                 BUILDING_SPEED_UPS, [this](int gid) { return client->stores().goods().getGoodsNum(gid) > 0; });
-            ASSERT_NE(held, BUILDING_SPEED_UPS.end()) << "no speed-up left for " << left() << " s";
             const std::int64_t before = at(pos)->end_time;
+            if (held == BUILDING_SPEED_UPS.end()) {
+                // The bag is spent: the rest is bought with gold, which the quests' rewards have brought.
+                ASSERT_NO_FATAL_FAILURE(ring(pos, "icon_goldsu"));
+                ASSERT_TRUE(pilot->tap("btn_buyUse")) << "for " << left() << " s";
+                ASSERT_TRUE(waitFor([&] { return at(pos)->lv == lv; })) << testing::PrintToString(toasts);
+                break;
+            }
             ASSERT_NO_FATAL_FAILURE(ring(pos, "icon_itemsu"));
             const std::string row = fmt::format("item_{}", *held);
             ASSERT_NO_FATAL_FAILURE(swipeIntoView("list_speedUp", row));
