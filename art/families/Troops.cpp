@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 
 // The fifty troops, ten to a barracks, each with its full picture and a head for lists: foot soldiers, siege engines,
 // archers and gunners, ships, and the crew who keep them. A higher tier wears better cloth and carries better arms.
@@ -110,11 +111,25 @@ Troop engine(int tier) {
         m.box({-10, -0.5, 7}, {24, 1, 1}, steel());
         wheels(-6, 0, 3), wheels(6, 0, 3);
         break;
-    case 2: // mortar
-    case 7:
-        m.box({-8, -8, 0}, {16, 16, 4}, timber);
-        m.prism({0, 0, 4}, tier == 7 ? 8 : 6, tier == 7 ? 10 : 8, 10, iron, tier == 7 ? 9 : 7);
+    case 2: // mortar crew, siege mortar: a squat tube on a bed, pitched at the sky, with its shot beside it
+    case 7: {
+        const bool siege = tier == 7;
+        const double radius = siege ? 5.5 : 4.2;
+        const double length = siege ? 13 : 10;
+        m.box({-9, -8, 0}, {18, 16, 3}, timber);
+        m.box({-6, -5, 3}, {12, 10, 3}, timber.darker(0.25));
+        Model tube;
+        tube.prism({0, 0, 0}, radius, length, 12, iron, radius * 1.12);
+        // The bore: a dark mouth at the tube's end.
+        tube.prism({0, 0, length}, radius * 0.7, 0.3, 12, Colour::hex(0x15181c));
+        constexpr double PITCH = 0.9; // radians from the vertical, towards the front
+        tube.forEachPoint([](Vec3& p) {
+            p = {p.x * std::cos(PITCH) + p.z * std::sin(PITCH), p.y, 7 - p.x * std::sin(PITCH) + p.z * std::cos(PITCH)};
+        });
+        m.append(tube);
+        for (int i = 0; i < 3; ++i) m.prism({-7 + i * 2.6, 7, 3}, 1.3, 2.4, 8, iron.darker(0.3), 0.9);
         break;
+    }
     case 3: // fire raft
         for (int i = 0; i < 5; ++i) m.box({-12, -10 + i * 4.0, 0}, {24, 3.6, 3}, timber.lighter(0.05 * (i % 2)));
         for (int i = 0; i < 3; ++i) m.prism({-6 + i * 6.0, 0, 3}, 3.5, 10, 6, Colour::hex(0xffa030), 0);
