@@ -40,6 +40,12 @@
 #include <algorithm>
 
 namespace vz {
+namespace {
+
+/// The main building stands in this slot of the castle.
+constexpr int MAIN_SLOT = 4;
+
+} // namespace
 
 Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
     : client_(client), footer_(root.widget<Node>("node_footer")), header_(root.widget<Node>("node_header")),
@@ -71,7 +77,13 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
             Layer::addSelf(client_.director(), PopupLevelUp::create(client_.engine(), push.user.lv));
         },
         &root));
-    root.listen<CastleLevelChanged>(client.events(), [this](const CastleLevelChanged&) { refreshLevel(); });
+    root.listen<CastleLevelChanged>(client.events(), [this](const CastleLevelChanged&) {
+        // The lord's record keeps the main building's level, which the fleets' limits are read from.
+        if (const BuildingRecord* main = client_.stores().building().getBuildingByPos(MAIN_SLOT)) {
+            client_.stores().user().setCastleLevel(main->lv);
+        }
+        refreshLevel();
+    });
     root.keep(listenTo<GetUnreadMail>(
         client.events(),
         [this](const GetUnreadMail::Answer& answer) {
@@ -141,19 +153,20 @@ void Hud::initButtons(LayoutRoot& root) {
             client_.director().push(std::make_unique<SceneJoinUnion>(client_));
         },
         &root));
-    addClickListener1(
-        root.widget<Button>("node_footer/btn_worldChatBg"),
-        [this] {
-            const ChatChannel& world = client_.stores().chat().world();
-            const auto* history = world.group(ChatChannel::FETCHED);
-            if (world.currentGroup() != ChatChannel::FETCHED || (history != nullptr && !history->empty())) {
-                client_.director().push(std::make_unique<SceneChat>(client_, ChatRoom::world));
-                return;
-            }
-            chatAsked_ = true;
-            client_.request().send(GetWorldChats{});
-        },
-        audio);
+    // The chat line is a bar, not a button: it shows no press.
+    addClickListener(root.widget<Button>("node_footer/btn_worldChatBg"),
+                     [this] {
+                         const ChatChannel& world = client_.stores().chat().world();
+                         const auto* history = world.group(ChatChannel::FETCHED);
+                         if (world.currentGroup() != ChatChannel::FETCHED ||
+                             (history != nullptr && !history->empty())) {
+                             client_.director().push(std::make_unique<SceneChat>(client_, ChatRoom::world));
+                             return;
+                         }
+                         chatAsked_ = true;
+                         client_.request().send(GetWorldChats{});
+                     },
+                     audio, {});
     root.keep(listenTo<GetWorldChats>(
         client_.events(),
         [this](const GetWorldChats::Answer&) {
@@ -175,7 +188,9 @@ void Hud::connectButtons(LayoutRoot& root) {
     opens(root.widget<Button>("node_footer/btn_shangcheng"), [this] { return std::make_unique<SceneStore>(client_); });
     opens(root.widget<Node>("node_header/panel_water"),
           [this] { return std::make_unique<SceneStore>(client_, SceneStore::resources); });
-    opens(portrait_, [this] { return std::make_unique<SceneHead>(client_); });
+    // The portrait swells a little when held, and keeps its colours.
+    addClickListener(portrait_, [this] { client_.director().push(std::make_unique<SceneHead>(client_)); }, audio,
+                     {.pressScale = 1.04});
     opens(root.widget<Button>("node_header/btn_worldRank"), [this] { return std::make_unique<SceneRank>(client_); });
     // The quest list opens once the slots have come.
     auto& quests = root.widget<Button>("node_footer/img_missionBird");

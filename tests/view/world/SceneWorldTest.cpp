@@ -131,6 +131,13 @@ TEST_F(SceneWorldTest, TheHeadsUpDisplayShowsTheStoresAndFollowsTheirChanges) {
     EXPECT_EQ(text("txt_zuobiao"), "X:420 Y:291");
 }
 
+TEST_F(SceneWorldTest, AnUpgradedMainBuildingRaisesTheLordsCastleLevel) {
+    BuildingProxy& buildings = client.stores().building();
+    buildings.setData({BuildingRecord{.pos = 4, .bid = BuildingProxy::MAIN_BUILDING, .lv = 5}});
+    buildings.updateBuilding(BuildingRecord{.pos = 4, .bid = BuildingProxy::MAIN_BUILDING, .lv = 6});
+    EXPECT_EQ(client.stores().user().getCastleLevel(), 6);
+}
+
 TEST_F(SceneWorldTest, ShowingTheMapAgainRepaintsWhatChangedUnderAnotherScreen) {
     client.director().push(std::make_unique<Scene>());
     pilot.wait(Pilot::FRAME);
