@@ -8,8 +8,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
 #include "view/base/Client.h"
-#include "view/building/NodeTrain.h"
-#include "view/building/NodeUpgrade.h"
+#include "view/mission/TaskController.h"
 
 namespace vz {
 namespace {
@@ -72,29 +71,8 @@ void QuestHint::tap() {
         if (const std::optional<GetTaskReward> claim = mission.claim(*ready)) client_.request().send(*claim);
         return;
     }
-    goToMainQuest();
-}
-
-void QuestHint::goToMainQuest() {
-    const QuestRow* quest = questOf(client_.rules(), *client_.stores().mission().getData(), 0);
-    if (quest == nullptr) return;
-    const BuildingProxy& buildings = client_.stores().building();
-    switch (quest->type) {
-    case QuestRow::build:
-        if (const std::optional<int> pos = buildings.getEmptyPos(); pos && hooks_.showSlot) hooks_.showSlot(*pos);
-        break;
-    case QuestRow::upgrade:
-        if (const std::optional<int> pos = buildings.getMaxLevelBuildByBid(quest->para1)) {
-            if (auto sheet = NodeUpgrade::create(client_, *pos)) hooks_.openSheet(std::move(sheet));
-        }
-        break;
-    case QuestRow::train:
-        if (const std::optional<int> pos = buildings.getCanTrainBuildByArmy(quest->para1)) {
-            if (auto sheet = NodeTrain::create(client_, *pos)) hooks_.openSheet(std::move(sheet));
-        }
-        break;
-    default: break;
-    }
+    // The main quest is done where its kind is done, or read on its own screen.
+    taskController::go(client_, taskController::main, 0);
 }
 
 } // namespace vz

@@ -20,10 +20,6 @@ public:
     struct Hooks {
         /// The reward of a claim was credited: show it flying to the counters.
         std::function<void(QuestClaim)> rewarded;
-        /// Bring a castle slot's tile into view, for a quest that builds there.
-        std::function<void(int pos)> showSlot;
-        /// Open a sheet over the map; `pos` is the slot whose building it concerns.
-        std::function<void(std::unique_ptr<Node>)> openSheet;
     };
 
     /// `root` is the loaded heads-up display, which keeps the subscriptions.
@@ -36,7 +32,6 @@ public:
 
 private:
     void tap();
-    void goToMainQuest();
     /// The line anew, with the sound of a main quest that became ready.
     void changed();
 

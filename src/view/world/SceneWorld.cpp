@@ -34,7 +34,6 @@ constexpr int Z_MAP = 0;
 constexpr double MARCH_LIST_DROP = 230;
 constexpr int Z_HUD = 2;
 constexpr int Z_INDICATOR = 3;
-constexpr int Z_SHEET = 3;
 
 } // namespace
 
@@ -133,13 +132,7 @@ void SceneWorld::addTroopTip(const std::string& id) {
 }
 
 QuestHint::Hooks SceneWorld::questHooks() {
-    return {.rewarded = [this](QuestClaim claim) { addMissionRewardEffect(claim); },
-            .showSlot =
-                [this](int pos) {
-                    const world::Tile castle = client_.stores().world().getCoordinate();
-                    camera_.jumpTo(castle.x + pos % 3, castle.y + pos / 3);
-                },
-            .openSheet = [this](std::unique_ptr<Node> sheet) { addChild(std::move(sheet), Z_SHEET); }};
+    return {.rewarded = [this](QuestClaim claim) { addMissionRewardEffect(claim); }};
 }
 
 SceneWorld::~SceneWorld() {

@@ -18,6 +18,7 @@
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneResource.h"
+#include "view/mission/SceneMissionDetail.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/Indicator.h"
 #include "view/world/World.h"
@@ -204,6 +205,16 @@ TEST_F(SceneWorldTest, TheQuestLineShowsAWaitingRewardBeforeTheMainQuestAndATapG
     client.director().pop();
     pilot.wait(Pilot::FRAME);
     EXPECT_EQ(text("txt_missionTip"), "Reach Lv.3 in 4 buildings(Complete)");
+}
+
+TEST_F(SceneWorldTest, AMainQuestWithNoBuildingToGoToOpensItsDetail) {
+    // Main quest 1020 upgrades the citadel, which this castle lacks.
+    const TaskSlots slots{.task = {1020, 0, 0, 0, 0}, .status = {0, 0, 0, 0, 0}};
+    client.stores().mission().setData(slots);
+    answer(GetTasks::Answer{slots});
+    EXPECT_TRUE(pilot.tap("btn_worldMission"));
+    pilot.wait(Pilot::FRAME);
+    EXPECT_NE(dynamic_cast<SceneMissionDetail*>(client.director().runningScene()), nullptr);
 }
 
 TEST_F(SceneWorldTest, AFireShowsItsButtonUntilItsTimeHasPassedEvenUnderAnotherScreen) {
