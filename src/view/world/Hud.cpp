@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
+#include "model/ChatProxy.h"
 #include "protocol/AllianceMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
@@ -92,6 +93,9 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
         },
         &root));
     root.listen<UnreadMailAdded>(client.events(), [this](const UnreadMailAdded&) { showMail(true); });
+    // A line that comes in on either channel while the map is shown takes the bar at once.
+    root.listen<WorldChatAdded>(client.events(), [this](const WorldChatAdded&) { refreshChat(); });
+    root.listen<AllianceChatAdded>(client.events(), [this](const AllianceChatAdded&) { refreshChat(); });
     // The line is shown, not kept: the chat store's own last line comes back with the next repaint.
     root.keep(listenTo<GetWorldLastChat>(
         client.events(),

@@ -170,12 +170,20 @@ TEST_F(SceneWorldTest, TheMailAndLastChatAnswersPaintTheBadgeAndTheLineUntilTheN
     answer(GetWorldLastChat::Answer{});
     EXPECT_EQ(text("txt_worldChatName"), "Saltmarsh");
 
+    // A line pushed on the alliance channel while the map is shown takes the bar at once.
+    ChatMessage pushed;
+    pushed.nick = "Brine";
+    pushed.content = "Meet at the reef.";
+    client.stores().chat().addAllianceChat(pushed);
+    EXPECT_EQ(text("txt_worldChatName"), "Brine");
+    EXPECT_EQ(text("txt_worldChat"), "Meet at the reef.");
+
     client.director().push(std::make_unique<Scene>());
     pilot.wait(Pilot::FRAME);
     client.director().pop();
     pilot.wait(Pilot::FRAME);
     EXPECT_EQ(text("txt_unreadNum"), "1234");
-    EXPECT_EQ(text("txt_worldChat"), client.texts()[Text::chatWelcome]);
+    EXPECT_EQ(text("txt_worldChat"), "Meet at the reef.") << "the store's last line, not the answer's";
     answer(GetUnreadMail::Answer{});
     EXPECT_FALSE(scene->find("img_unread")->isVisible());
 }
