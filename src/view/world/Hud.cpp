@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/TextBox.h"
+#include "model/ChatProxy.h"
 #include "protocol/AllianceMessages.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/MailMessages.h"
@@ -80,6 +81,9 @@ Hud::Hud(Client& client, LayoutRoot& root, QuestHint::Hooks questHooks)
         },
         &root));
     root.listen<UnreadMailAdded>(client.events(), [this](const UnreadMailAdded&) { showMail(true); });
+    // A line that comes in on either channel while the map is shown takes the bar at once.
+    root.listen<WorldChatAdded>(client.events(), [this](const WorldChatAdded&) { refreshChat(); });
+    root.listen<AllianceChatAdded>(client.events(), [this](const AllianceChatAdded&) { refreshChat(); });
     // The line is shown, not kept: the chat store's own last line comes back with the next repaint.
     root.keep(listenTo<GetWorldLastChat>(
         client.events(),
@@ -141,19 +145,20 @@ void Hud::initButtons(LayoutRoot& root) {
             client_.director().push(std::make_unique<SceneJoinUnion>(client_));
         },
         &root));
-    addClickListener1(
-        root.widget<Button>("node_footer/btn_worldChatBg"),
-        [this] {
-            const ChatChannel& world = client_.stores().chat().world();
-            const auto* history = world.group(ChatChannel::FETCHED);
-            if (world.currentGroup() != ChatChannel::FETCHED || (history != nullptr && !history->empty())) {
-                client_.director().push(std::make_unique<SceneChat>(client_, ChatRoom::world));
-                return;
-            }
-            chatAsked_ = true;
-            client_.request().send(GetWorldChats{});
-        },
-        audio);
+    // The chat line is a bar, not a button: it shows no press.
+    addClickListener(root.widget<Button>("node_footer/btn_worldChatBg"),
+                     [this] {
+                         const ChatChannel& world = client_.stores().chat().world();
+                         const auto* history = world.group(ChatChannel::FETCHED);
+                         if (world.currentGroup() != ChatChannel::FETCHED ||
+                             (history != nullptr && !history->empty())) {
+                             client_.director().push(std::make_unique<SceneChat>(client_, ChatRoom::world));
+                             return;
+                         }
+                         chatAsked_ = true;
+                         client_.request().send(GetWorldChats{});
+                     },
+                     audio, {});
     root.keep(listenTo<GetWorldChats>(
         client_.events(),
         [this](const GetWorldChats::Answer&) {
@@ -175,7 +180,9 @@ void Hud::connectButtons(LayoutRoot& root) {
     opens(root.widget<Button>("node_footer/btn_shangcheng"), [this] { return std::make_unique<SceneStore>(client_); });
     opens(root.widget<Node>("node_header/panel_water"),
           [this] { return std::make_unique<SceneStore>(client_, SceneStore::resources); });
-    opens(portrait_, [this] { return std::make_unique<SceneHead>(client_); });
+    // The portrait swells a little when held, and keeps its colours.
+    addClickListener(portrait_, [this] { client_.director().push(std::make_unique<SceneHead>(client_)); }, audio,
+                     {.pressScale = 1.04});
     opens(root.widget<Button>("node_header/btn_worldRank"), [this] { return std::make_unique<SceneRank>(client_); });
     // The quest list opens once the slots have come.
     auto& quests = root.widget<Button>("node_footer/img_missionBird");

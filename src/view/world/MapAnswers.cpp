@@ -2,6 +2,7 @@
 
 #include "app/Received.h"
 #include "engine/scene/Director.h"
+#include "model/HealProxy.h"
 #include "protocol/CastleMessages.h"
 #include "protocol/MarchMessages.h"
 #include "protocol/MerchantMessages.h"
@@ -46,8 +47,9 @@ void MapAnswers::listenToCastle(Node& owner) {
         [this](const GetWounded::Answer& answer) {
             HealProxy& heal = client_.stores().heal();
             heal.isRequest = true;
-            // The hospitals on the castle hear of the wounded from the store.
             heal.setWounded(answer.wounded);
+            // The hospitals on the castle bring their healing signs in line.
+            client_.events().dispatch(WoundedAdded{});
         },
         &owner));
     owner.keep(listenTo<BuildBuilding>(

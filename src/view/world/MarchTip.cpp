@@ -3,7 +3,6 @@
 #include "app/Click.h"
 #include "app/Strings.h"
 #include "config/WorldUtil.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ProgressBar.h"
@@ -12,6 +11,7 @@
 #include "protocol/MarchMessages.h"
 #include "view/base/Client.h"
 #include "view/base/Layer.h"
+#include "view/march/SceneQuicken.h"
 #include "view/port/PopupMerchant.h"
 #include "view/world/SceneWorld.h"
 
@@ -63,7 +63,6 @@ void MarchTip::setData(DrawnMarch data) {
         button.setText(std::string(texts[Text::marchReturn]));
         root_.widget<TextBox>("txt_timeDown").setText(fmt::format("{},{}", camp->x, camp->y));
         root_.widget<ProgressBar>("loading_march").setPercent(100);
-        showButton(true);
         return;
     }
     const auto* march = std::get_if<MarchRecord>(&data_);
@@ -77,7 +76,6 @@ void MarchTip::setData(DrawnMarch data) {
                           : texts.format<Text::voyageTo>(march->to_x, march->to_y));
         button.setText(std::string(texts[Text::quicken]));
     }
-    showButton(march->action == world::MARCH_ACTION_WORK);
     tick(client_.stores().system().getServerTime());
 }
 
@@ -101,8 +99,6 @@ void MarchTip::updateMerchant() {
         root_.widget<ProgressBar>("loading_march").setPercent(100);
         root_.widget<TextBox>("txt_timeDown").setText(fmt::format("{},{}", voyage.to_x, voyage.to_y));
     }
-    // At rest the ship's sheet opens from the button; the speed-up of a voyage has no screen yet.
-    showButton(voyage.end_time <= now);
 }
 
 void MarchTip::tick(std::int64_t now) {
@@ -147,7 +143,10 @@ void MarchTip::tapBar() {
 
 void MarchTip::tapButton() {
     if (const auto* voyage = std::get_if<MerchantMarch>(&data_)) {
-        if (voyage->end_time > client_.stores().system().getServerTime()) return;
+        if (voyage->end_time > client_.stores().system().getServerTime()) {
+            client_.director().push(SceneQuicken::createForMerchant(client_, *voyage));
+            return;
+        }
         Layer::addSelf(client_.director(), std::make_unique<PopupMerchant>(client_));
         return;
     }
@@ -157,11 +156,9 @@ void MarchTip::tapButton() {
         return scene_.updatePoint(camp->x, camp->y);
     }
     const auto* march = std::get_if<MarchRecord>(&data_);
-    if (march && march->action == world::MARCH_ACTION_WORK) client_.request().send(GatherBack{march->id});
-}
-
-void MarchTip::showButton(bool acts) {
-    root_.widget<Button>("btn_marchBtn").setGreyed(!acts);
+    if (!march) return;
+    if (march->action == world::MARCH_ACTION_WORK) return client_.request().send(GatherBack{march->id});
+    client_.director().push(SceneQuicken::create(client_, *march));
 }
 
 } // namespace vz

@@ -33,7 +33,6 @@ private:
     void tapBar();
     void tapButton();
     /// A button with nothing to do here is drawn grey.
-    void showButton(bool acts);
 
     SceneWorld& scene_;
     Client& client_;

@@ -112,6 +112,7 @@ SceneWorld::SceneWorld(Client& client)
         },
         this));
     camera_.checkUpdate(home.x, home.y);
+    client.request().send(GetAllMarches{});
     client.request().send(GetUnreadMail{});
     // The hospitals' wounded are asked for once a run; a later world scene keeps what the first one heard.
     if (!client.stores().heal().isRequest) client.request().send(GetWounded{});
@@ -124,7 +125,6 @@ SceneWorld::SceneWorld(Client& client)
     world_.setHudEdges({.foot = [this](const Rect& box) { return hud_->footUnder(box); },
                         .head = [this](const Rect& box) { return std::min(hud_->headOver(box), marchListOver(box)); }});
     fleets_ = std::make_unique<MapFleets>(client, world_, *marchTips_);
-    client.request().send(GetAllMarches{});
 }
 
 void SceneWorld::addTroopTip(const std::string& id) {

@@ -100,24 +100,33 @@ bool atPeace(Client& client, const WorldObject& object, int text) {
     return true;
 }
 
-/// The march screen for the tapped tile: a camp on open sea, gathering at a free isle, an attack on another lord's
-/// castle (at its anchor) or camp.
-TileAction march(TipLayer& menu) {
+/// The march screen for the tapped tile: a camp on open sea, or gathering at a free isle.
+TileAction occupy(TipLayer& menu) {
     return [&menu] {
         Client& client = menu.client();
-        const std::optional<WorldObject> object = menu.getData();
-        world::Tile target = menu.getTile();
-        int type = world::MARCH_TYPE_CAMP;
-        if (object && object->oid == world::OBJECT_CASTLE) {
-            type = world::MARCH_TYPE_ATTACK_CASTLE;
-            target = {object->x, object->y};
-        } else if (object && object->oid == world::OBJECT_CAMP) {
-            type = world::MARCH_TYPE_ATTACK_CAMP;
-        } else if (object && world::isResource(object->oid)) {
-            type = world::MARCH_TYPE_GATHER;
-        }
+        const world::Tile target = menu.getTile();
+        const int type = menu.getData() ? world::MARCH_TYPE_GATHER : world::MARCH_TYPE_CAMP;
         menu.world().removeTip();
-        if (object && atPeace(client, *object, CASTLE_AT_PEACE)) return;
+        client.director().push(SceneMarch::create(client, type, target.x, target.y));
+    };
+}
+
+/// The march screen against what another lord holds: a castle (at its anchor), a camp or a resource isle (at the
+/// tapped tile).
+TileAction attack(TipLayer& menu) {
+    const std::optional<WorldObject>& held = menu.getData();
+    if (!held) return {};
+    int type = 0;
+    if (held->oid == world::OBJECT_CASTLE) type = world::MARCH_TYPE_ATTACK_CASTLE;
+    if (held->oid == world::OBJECT_CAMP) type = world::MARCH_TYPE_ATTACK_CAMP;
+    if (world::isResource(held->oid)) type = world::MARCH_TYPE_ATTACK_RESOURCE;
+    if (type == 0) return {};
+    return [&menu, object = *held, type] {
+        Client& client = menu.client();
+        const world::Tile target =
+            object.oid == world::OBJECT_CASTLE ? world::Tile{object.x, object.y} : menu.getTile();
+        menu.world().removeTip();
+        if (atPeace(client, object, CASTLE_AT_PEACE)) return;
         client.director().push(SceneMarch::create(client, type, target.x, target.y));
     };
 }
@@ -244,8 +253,8 @@ const std::map<std::string_view, Maker> ACTIONS{
     {"icon_zhiliao", sheet<SceneHeal>},
     {"icon_reform", sheet<NodeTransform>},
     {"icon_return", comeHome},
-    {"icon_occupy", march},
-    {"icon_attack", march},
+    {"icon_occupy", occupy},
+    {"icon_attack", attack},
     {"icon_spy", scout},
     {"icon_explain", explain},
     {"icon_lordinfo", lordInfo},

@@ -3,6 +3,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextBox.h"
 #include "model/Stores.h"
+#include "view/march/SceneQuicken.h"
 #include "view/world/MarchTip.h"
 #include "view/world/MarchTipLayer.h"
 
@@ -86,6 +87,19 @@ TEST_F(MarchTipLayerTest, ACampRowShowsWhereItLiesAndItsButtonCallsItHome) {
     pilot.wait(0.1);
     EXPECT_THAT(server.sent(),
                 ElementsAre(nlohmann::json::parse(R"({"_method": "March.campBack", "x": 398, "y": 297})")));
+}
+
+TEST_F(MarchTipLayerTest, AFleetUnderWaySpeedsUpFromItsRowAndAWorkingOneComesHome) {
+    list().addMarchTip(march(6, 2));
+    list().addMarchTip(march(7, 1));
+    pilot.tap(list().marchTips()[0]->find("btn_marchBtn")->worldBox().center());
+    pilot.wait(0.1);
+    EXPECT_THAT(server.sent(), ElementsAre(nlohmann::json::parse(R"({"_method": "March.gatherBack", "id": 6})")));
+    EXPECT_EQ(client.director().runningScene(), world);
+
+    pilot.tap(list().marchTips()[1]->find("btn_marchBtn")->worldBox().center());
+    pilot.wait(0.1);
+    EXPECT_NE(dynamic_cast<SceneQuicken*>(client.director().runningScene()), nullptr);
 }
 
 TEST_F(MarchTipLayerTest, TheMerchantRowAtHomeLeadsToTheCastle) {

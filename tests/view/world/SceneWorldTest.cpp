@@ -18,6 +18,7 @@
 #include "view/effect/Fly.h"
 #include "view/effect/PopupLevelUp.h"
 #include "view/goods/SceneResource.h"
+#include "view/mission/SceneMissionDetail.h"
 #include "view/world/GroundLayer.h"
 #include "view/world/Indicator.h"
 #include "view/world/World.h"
@@ -131,6 +132,13 @@ TEST_F(SceneWorldTest, TheHeadsUpDisplayShowsTheStoresAndFollowsTheirChanges) {
     EXPECT_EQ(text("txt_zuobiao"), "X:420 Y:291");
 }
 
+TEST_F(SceneWorldTest, AnUpgradedMainBuildingRaisesTheLordsCastleLevel) {
+    BuildingProxy& buildings = client.stores().building();
+    buildings.setData({BuildingRecord{.pos = 4, .bid = BuildingProxy::MAIN_BUILDING, .lv = 5}});
+    buildings.updateBuilding(BuildingRecord{.pos = 4, .bid = BuildingProxy::MAIN_BUILDING, .lv = 6});
+    EXPECT_EQ(client.stores().user().getCastleLevel(), 6);
+}
+
 TEST_F(SceneWorldTest, ShowingTheMapAgainRepaintsWhatChangedUnderAnotherScreen) {
     client.director().push(std::make_unique<Scene>());
     pilot.wait(Pilot::FRAME);
@@ -162,12 +170,20 @@ TEST_F(SceneWorldTest, TheMailAndLastChatAnswersPaintTheBadgeAndTheLineUntilTheN
     answer(GetWorldLastChat::Answer{});
     EXPECT_EQ(text("txt_worldChatName"), "Saltmarsh");
 
+    // A line pushed on the alliance channel while the map is shown takes the bar at once.
+    ChatMessage pushed;
+    pushed.nick = "Brine";
+    pushed.content = "Meet at the reef.";
+    client.stores().chat().addAllianceChat(pushed);
+    EXPECT_EQ(text("txt_worldChatName"), "Brine");
+    EXPECT_EQ(text("txt_worldChat"), "Meet at the reef.");
+
     client.director().push(std::make_unique<Scene>());
     pilot.wait(Pilot::FRAME);
     client.director().pop();
     pilot.wait(Pilot::FRAME);
     EXPECT_EQ(text("txt_unreadNum"), "1234");
-    EXPECT_EQ(text("txt_worldChat"), client.texts()[Text::chatWelcome]);
+    EXPECT_EQ(text("txt_worldChat"), "Meet at the reef.") << "the store's last line, not the answer's";
     answer(GetUnreadMail::Answer{});
     EXPECT_FALSE(scene->find("img_unread")->isVisible());
 }
@@ -197,6 +213,16 @@ TEST_F(SceneWorldTest, TheQuestLineShowsAWaitingRewardBeforeTheMainQuestAndATapG
     client.director().pop();
     pilot.wait(Pilot::FRAME);
     EXPECT_EQ(text("txt_missionTip"), "Reach Lv.3 in 4 buildings(Complete)");
+}
+
+TEST_F(SceneWorldTest, AMainQuestWithNoBuildingToGoToOpensItsDetail) {
+    // Main quest 1020 upgrades the citadel, which this castle lacks.
+    const TaskSlots slots{.task = {1020, 0, 0, 0, 0}, .status = {0, 0, 0, 0, 0}};
+    client.stores().mission().setData(slots);
+    answer(GetTasks::Answer{slots});
+    EXPECT_TRUE(pilot.tap("btn_worldMission"));
+    pilot.wait(Pilot::FRAME);
+    EXPECT_NE(dynamic_cast<SceneMissionDetail*>(client.director().runningScene()), nullptr);
 }
 
 TEST_F(SceneWorldTest, AFireShowsItsButtonUntilItsTimeHasPassedEvenUnderAnotherScreen) {

@@ -237,6 +237,44 @@ TEST_F(TipLayerTest, AnIconWithoutAnActionIsGreyAndLeavesTheMenuOpen) {
     EXPECT_TRUE(sentMethods().empty());
 }
 
+TEST_F(TipLayerTest, EachMarchIconSendsTheFleetOfItsKindToItsTarget) {
+    fetched(400, 300, 30, R"({"oid": 1401, "x": 410, "y": 306, "size": 1, "uid": 0, "lv": 1, "value": 900},
+        {"oid": 1402, "x": 412, "y": 306, "size": 1, "uid": 70009, "mid": 30, "lv": 1, "value": 900},
+        {"oid": 1301, "x": 414, "y": 306, "size": 1, "uid": 70009, "mid": 31},
+        {"oid": 2001, "x": 416, "y": 304, "size": 3, "uid": 70009, "lv": 4})");
+    struct Case {
+        world::Tile tapped;
+        const char* icon;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {{408, 306}, "icon_occupy", R"({"_method": "March.go", "type": 5, "x": 408, "y": 306, "army": {"8001": 10}})"},
+        {{410, 306}, "icon_occupy", R"({"_method": "March.go", "type": 10, "x": 410, "y": 306, "army": {"8001": 10}})"},
+        {{412, 306}, "icon_attack", R"({"_method": "March.go", "type": 11, "x": 412, "y": 306, "army": {"8001": 10}})"},
+        {{414, 306}, "icon_attack", R"({"_method": "March.go", "type": 9, "x": 414, "y": 306, "army": {"8001": 10}})"},
+        {{418, 305}, "icon_attack", R"({"_method": "March.go", "type": 7, "x": 416, "y": 304, "army": {"8001": 10}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon + std::string(" on ") + std::to_string(c.tapped.x));
+        stores.arms().setData({ArmyEntry{.aid = 8001, .num = 10}}, {});
+        openFully(c.tapped.x, c.tapped.y);
+        ASSERT_NE(icon(c.icon), nullptr);
+        pilot.tap(icon(c.icon)->worldBox().center());
+        pilot.wait(0.5);
+        Scene* march = client.director().runningScene();
+        ASSERT_NE(march, world);
+        // The screen opens with the troops chosen.
+        ASSERT_NE(march->find("btn_go"), nullptr);
+        pilot.tap(march->find("btn_go")->worldBox().center());
+        pilot.wait(0.1);
+        EXPECT_THAT(server.sent(), testing::Contains(nlohmann::json::parse(c.sent)));
+        // The fleet sails, and the screen goes back to the map.
+        answer(R"({"_method": "March.go"})");
+        pilot.wait(0.5);
+        ASSERT_EQ(client.director().runningScene(), world);
+    }
+}
+
 TEST_F(TipLayerTest, ReturningFromACampTakesItOffTheMapBeforeTheServerAnswers) {
     fetched(400, 300, 30, R"({"oid": 1301, "x": 405, "y": 306, "size": 1, "uid": 70001, "mid": 8},
         {"oid": 1401, "x": 406, "y": 306, "size": 1, "uid": 70001, "mid": 12, "value": 900})");

@@ -8,11 +8,10 @@ namespace vz::test {
 namespace {
 
 struct WorldRequests : WorldStage {
-    /// What was asked since the last look, less the map's own fetches of objects and fleets.
+    /// What was asked since the last look, less the map's own fetches of objects.
     std::vector<std::string> asked() {
         std::vector<std::string> methods = sentMethods();
         std::erase(methods, "World.getObjects");
-        std::erase(methods, "March.getAll");
         return methods;
     }
 };
@@ -21,8 +20,8 @@ TEST_F(WorldRequests, TheMapAsksForWhatItShowsOnceAndTheWoundedOnceARun) {
     link();
     client.director().replace(std::make_unique<SceneWorld>(client));
     pilot.wait(Pilot::FRAME);
-    EXPECT_THAT(asked(), testing::ElementsAre("Mail.getUnread", "Hospital.getWounded", "World.getSavePoints",
-                                              "Task.getTask", "Chat.getWorldLastChat"));
+    EXPECT_THAT(asked(), testing::ElementsAre("March.getAll", "Mail.getUnread", "Hospital.getWounded",
+                                              "World.getSavePoints", "Task.getTask", "Chat.getWorldLastChat"));
     answer(R"({"_method": "Hospital.getWounded", "wounded": [{"aid": 8001, "num": 12}]})");
     EXPECT_EQ(stores.heal().getTotalWoundedNum(), 12);
 
