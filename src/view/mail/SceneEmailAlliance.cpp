@@ -9,7 +9,6 @@
 #include "protocol/MailMessages.h"
 #include "view/alliance/AllianceMoves.h"
 #include "view/base/Client.h"
-#include "view/mail/MailText.h"
 #include "view/parts/PictureNames.h"
 #include "view/parts/PlayerText.h"
 

@@ -7,7 +7,6 @@
 #include "model/SystemProxy.h"
 #include "protocol/MailRecords.h"
 #include "view/base/Client.h"
-#include "view/mail/MailText.h"
 #include "view/parts/PictureNames.h"
 #include "view/parts/PlayerText.h"
 

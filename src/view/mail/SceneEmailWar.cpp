@@ -10,7 +10,6 @@
 #include "engine/ui/TextBox.h"
 #include "model/SystemProxy.h"
 #include "protocol/MailRecords.h"
-#include "view/mail/MailText.h"
 #include "view/mail/WarReport.h"
 #include "view/parts/PictureNames.h"
 #include "view/parts/PlayerText.h"
