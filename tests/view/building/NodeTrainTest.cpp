@@ -1,76 +1,32 @@
 #include "view/building/NodeTrain.h"
-#include "Pilot.h"
-#include "engine/platform/ScratchFolder.h"
+#include "SheetStage.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextBox.h"
 #include "engine/ui/TextField.h"
-#include "protocol/MessageTable.h"
-#include "view/base/Client.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 namespace vz::test {
 namespace {
 
-/// A client logged in from a hand-written answer, with a barracks of the given level in slot 0 and the training
-/// sheet of it open on a plain scene. Its link is down, so a request goes nowhere.
-struct NodeTrainTest : testing::Test {
+/// The training sheet of a barracks of the given level in slot 0.
+struct NodeTrainTest : SheetStage {
     void open(int barracksLevel, int castleLevel, const std::string& resources) {
-        const std::string json = R"({"_method": "User.login", "_systemTime": 1800000000,
-            "user": {"uid": 70001, "nick": "Maren", "lv": 3, "power": 500, "gold": 90, )" +
-                                 resources + R"(},
-            "alliance_members": [], "alliances": [],
-            "castle": {"oid": 2001, "x": 400, "y": 300, "size": 3, "uid": 70001, "lv": )" +
-                                 std::to_string(castleLevel) + R"(},
-            "world_cages": [], "bag": [], "cage": [], "merchant_goods": [],
-            "building": [{"pos": 4, "bid": 1, "lv": )" +
-                                 std::to_string(castleLevel) + R"(}, {"pos": 0, "bid": 3, "lv": )" +
-                                 std::to_string(barracksLevel) + R"(}],
-            "army": [], "march_army": [], "buff_limit": []})";
-        const std::optional<Incoming> login = table.decode(json, log);
-        if (!login || !login->as<LoginUser::Answer>()) throw std::runtime_error("the login answer does not decode");
-        client.stores().setData(*login->as<LoginUser::Answer>());
-        client.director().replace(std::make_unique<Scene>());
-        pilot.wait(Pilot::FRAME);
+        logIn(resources, castleLevel,
+              fmt::format(R"([{{"pos": 4, "bid": 1, "lv": {}}}, {{"pos": 0, "bid": 3, "lv": {}}}])", castleLevel,
+                          barracksLevel));
         sheet = Layer::addSelf(client.director(), NodeTrain::create(client, 0));
         if (!sheet) throw std::runtime_error("no training sheet");
         pilot.wait(Pilot::FRAME);
     }
 
-    void TearDown() override { EXPECT_EQ(log.errors().size(), 0U) << testing::PrintToString(log.errors()); }
-
-    static std::unique_ptr<Engine> start(Log& log, const ScratchFolder& folder) {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string error;
-        auto engine =
-            Engine::create(log, {VAZEROZ_PACKAGED, folder / "data", {.size = {640, 853}, .vsync = false}}, error);
-        if (!engine) throw std::runtime_error(error);
-        return engine;
-    }
-
-    std::string text(std::string_view path) {
-        const auto* label = dynamic_cast<const Label*>(pilot.find(path));
-        return label ? label->text() : "(no label " + std::string(path) + ")";
-    }
-    Color3 color(std::string_view path) { return pilot.find(path)->color(); }
     bool shown(std::string_view path) { return pilot.find(path) != nullptr; }
-    /// The widget itself, not one of the unnamed parts drawn over it under the same path.
-    template <class T>
-    const T& widget(std::string_view path) {
-        for (const Node* node = pilot.find(path); node != nullptr; node = node->parent()) {
-            if (const auto* found = dynamic_cast<const T*>(node)) return *found;
-        }
-        throw std::runtime_error("no such widget: " + std::string(path));
-    }
     std::string box() { return widget<TextField>("txt_amount").text(); }
     /// Whether the picture of an image widget is drawn through the grey filter.
     bool grey(std::string_view path) {
@@ -85,11 +41,6 @@ struct NodeTrainTest : testing::Test {
         pilot.wait(Pilot::FRAME);
     }
 
-    ScratchFolder folder;
-    Log log;
-    Client client{log, start(log, folder), {}, nullptr};
-    MessageTable table{MessageTable::Side::client};
-    Pilot pilot{client.engine(), {}};
     NodeTrain* sheet = nullptr;
 };
 

@@ -1,71 +1,29 @@
 #include "view/building/SceneHeal.h"
-#include "Pilot.h"
+#include "SheetStage.h"
 #include "engine/input/Key.h"
-#include "engine/platform/ScratchFolder.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextBox.h"
 #include "engine/ui/TextField.h"
-#include "protocol/MessageTable.h"
-#include "view/base/Client.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 namespace vz::test {
 namespace {
 
-/// A client logged in from a hand-written answer at castle level 12, with the heal screen open on a plain scene
-/// over the wounded given. Its link is down, so a request goes nowhere. 8001 heals for 30.5 food in a second, 8002
+/// The heal screen of a castle of level 12 over the wounded given. 8001 heals for 30.5 food in a second, 8002
 /// for 50 food in 1.75 seconds; 8031 costs 21.5 food and 15 metal.
-struct SceneHealTest : testing::Test {
+struct SceneHealTest : SheetStage {
     void open(std::vector<ArmyEntry> wounded, const std::string& resources) {
-        const std::string json = R"({"_method": "User.login", "_systemTime": 1800000000,
-            "user": {"uid": 70001, "nick": "Maren", "lv": 3, "power": 500, "gold": 90, )" +
-                                 resources + R"(},
-            "alliance_members": [], "alliances": [],
-            "castle": {"oid": 2001, "x": 400, "y": 300, "size": 3, "uid": 70001, "lv": 12},
-            "world_cages": [], "bag": [], "cage": [], "merchant_goods": [],
-            "building": [{"pos": 4, "bid": 1, "lv": 12}, {"pos": 6, "bid": 7, "lv": 3}],
-            "army": [], "march_army": [], "buff_limit": []})";
-        const std::optional<Incoming> login = table.decode(json, log);
-        if (!login || !login->as<LoginUser::Answer>()) throw std::runtime_error("the login answer does not decode");
-        client.stores().setData(*login->as<LoginUser::Answer>());
+        logIn(resources, 12, R"([{"pos": 4, "bid": 1, "lv": 12}, {"pos": 6, "bid": 7, "lv": 3}])");
         client.stores().heal().setWounded(std::move(wounded));
-        client.director().replace(std::make_unique<Scene>());
-        pilot.wait(Pilot::FRAME);
         screen = Layer::addSelf(client.director(), SceneHeal::create(client, 6));
         pilot.wait(Pilot::FRAME);
     }
 
-    void TearDown() override { EXPECT_EQ(log.errors().size(), 0U) << testing::PrintToString(log.errors()); }
-
-    static std::unique_ptr<Engine> start(Log& log, const ScratchFolder& folder) {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string error;
-        auto engine =
-            Engine::create(log, {VAZEROZ_PACKAGED, folder / "data", {.size = {640, 853}, .vsync = false}}, error);
-        if (!engine) throw std::runtime_error(error);
-        return engine;
-    }
-
-    std::string text(std::string_view path) {
-        const auto* label = dynamic_cast<const Label*>(pilot.find(path));
-        return label ? label->text() : "(no label " + std::string(path) + ")";
-    }
-    Color3 color(std::string_view path) { return pilot.find(path)->color(); }
-    template <class T>
-    const T& widget(std::string_view path) {
-        for (const Node* node = pilot.find(path); node != nullptr; node = node->parent()) {
-            if (const auto* found = dynamic_cast<const T*>(node)) return *found;
-        }
-        throw std::runtime_error("no such widget: " + std::string(path));
-    }
     std::string box(int aid) { return widget<TextField>(fmt::format("row_{}/node_quantity/txt_amount", aid)).text(); }
     void type(int aid, std::string_view typed, bool thenReturn = true) {
         ASSERT_TRUE(pilot.tap(fmt::format("row_{}/node_quantity/txt_amount", aid)));
@@ -74,11 +32,6 @@ struct SceneHealTest : testing::Test {
         pilot.wait(Pilot::FRAME);
     }
 
-    ScratchFolder folder;
-    Log log;
-    Client client{log, start(log, folder), {}, nullptr};
-    MessageTable table{MessageTable::Side::client};
-    Pilot pilot{client.engine(), {}};
     SceneHeal* screen = nullptr;
 };
 
