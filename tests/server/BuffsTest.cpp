@@ -45,14 +45,6 @@ protected:
         }
         return nullptr;
     }
-    [[nodiscard]] Json ownMarch() {
-        for (Json update = client_.await("March.updated"); update.is_object();
-             update = client_.await("March.updated")) {
-            if (update["march"]["uid"] == uid_) return update["march"];
-        }
-        return nullptr;
-    }
-
     ServerUnderTest server_{{.seed = 8}};
     std::int64_t uid_;
     GameClient client_;
@@ -143,12 +135,12 @@ TEST_F(Buffs, TheTroopLimitAndTheGatheringGrowOnlyWhileTheirBuffWorks) {
     ASSERT_TRUE(point.is_object());
     change([](Lord& lord) { lord.buffs = {{.bid = 81, .value = 0.25, .begin_time = S, .end_time = S + 100000}}; });
     (void)client_.ask("March.go", {{"type", 10}, {"x", point["x"]}, {"y", point["y"]}, {"army", {{"8001", 100}}}});
-    Json march = ownMarch();
-    while (march.is_object() && (march["type"] != 10 || march["action"] != 1)) march = ownMarch();
+    Json march = client_.awaitOwnMarch(uid_);
+    while (march.is_object() && (march["type"] != 10 || march["action"] != 1)) march = client_.awaitOwnMarch(uid_);
     ASSERT_TRUE(march.is_object());
     server_.advance(march["end_time"].get<std::int64_t>() - server_.now());
-    Json working = ownMarch();
-    while (working.is_object() && working["id"] != march["id"]) working = ownMarch();
+    Json working = client_.awaitOwnMarch(uid_);
+    while (working.is_object() && working["id"] != march["id"]) working = client_.awaitOwnMarch(uid_);
     ASSERT_TRUE(working.is_object());
     ASSERT_EQ(working["action"], 2);
     const double perSecond = 2.0 + point["lv"].get<double>();

@@ -12,16 +12,7 @@ protected:
         const int y = login["castle"]["y"];
         EXPECT_EQ(client_.ask("March.go", {{"type", 5}, {"x", x}, {"y", y}, {"army", {{"8001", 50}}}}),
                   (Json{{"_method", "March.go"}}));
-        march_ = ownMarch();
-    }
-
-    /// The next change of one of the lord's own fleets; the sea's other fleets move meanwhile.
-    [[nodiscard]] Json ownMarch() {
-        for (Json update = client_.await("March.updated"); update.is_object();
-             update = client_.await("March.updated")) {
-            if (update["march"]["uid"] == uid_) return update["march"];
-        }
-        return nullptr;
+        march_ = client_.awaitOwnMarch(uid_);
     }
 
     void hold(int gid, std::int64_t num, std::int64_t gold) {
@@ -47,7 +38,7 @@ TEST_F(FleetOrders, ItemsShortenTheVoyageAndCostAnItemOrTheirPrice) {
     EXPECT_EQ(fair["gid"], 2119);
     EXPECT_EQ(fair["num"], 0);
     EXPECT_EQ(fair["march"]["end_time"], now + (left + 1) / 2) << "a fair wind halves what is left";
-    EXPECT_EQ(ownMarch()["end_time"], fair["march"]["end_time"]);
+    EXPECT_EQ(client_.awaitOwnMarch(uid_)["end_time"], fair["march"]["end_time"]);
 
     EXPECT_EQ(client_.ask("March.quickenByProps", {{"id", march_["id"]}, {"gid", 2119}})["code"], 13967);
     const Json gale = client_.ask("March.quickenByGold", {{"id", march_["id"]}, {"gid", 2120}});
@@ -81,7 +72,7 @@ TEST_F(FleetOrders, ARecalledFleetTurnsWhereItIsAndSailsHomeAsLongAsItSailedOut)
     hold(2106, 0, 60);
     const Json recalled = client_.ask("March.recallByGold", {{"id", march_["id"]}});
     EXPECT_EQ(recalled["gold"], 10);
-    const Json back = ownMarch();
+    const Json back = client_.awaitOwnMarch(uid_);
     EXPECT_EQ(back["action"], 3);
     EXPECT_EQ(back["end_time"], server_.now() + 1);
     EXPECT_EQ(back["end_time"].get<std::int64_t>() - back["begin_time"].get<std::int64_t>(), whole)

@@ -32,14 +32,6 @@ protected:
         return nullptr;
     }
 
-    [[nodiscard]] Json ownMarch() {
-        for (Json update = client_.await("March.updated"); update.is_object();
-             update = client_.await("March.updated")) {
-            if (update["march"]["uid"] == uid_) return update["march"];
-        }
-        return nullptr;
-    }
-
     ServerUnderTest server_{{.seed = 8}};
     std::int64_t uid_;
     GameClient client_;
@@ -52,7 +44,7 @@ TEST_F(March, AGatheringFleetWorksItsPointAndBringsTheLoadHome) {
     ASSERT_TRUE(point.is_object());
     EXPECT_EQ(client_.ask("March.go", {{"type", 10}, {"x", point["x"]}, {"y", point["y"]}, {"army", {{"8001", 100}}}}),
               (Json{{"_method", "March.go"}}));
-    const Json going = ownMarch();
+    const Json going = client_.awaitOwnMarch(uid_);
     EXPECT_EQ(going["action"], 1);
     EXPECT_EQ(going["to_x"], point["x"]);
     EXPECT_EQ(client_.ask("March.getArmy", {{"id", going["id"]}})["army"], Json::parse(R"([{"aid":8001,"num":100}])"));
@@ -99,7 +91,7 @@ TEST_F(March, AMonsterBeatenGivesItsSpoilsAndItsFirstKillOnce) {
     EXPECT_EQ(attack["energy"], 95);
     EXPECT_EQ(attack["energy_time"], server_.now());
 
-    const Json going = ownMarch();
+    const Json going = client_.awaitOwnMarch(uid_);
     server_.advance(going["end_time"].get<std::int64_t>() - server_.now());
     const Json gone = client_.await("World.updated");
     EXPECT_FALSE(gone.contains("object")) << "the monster is gone from its tile";
@@ -108,7 +100,7 @@ TEST_F(March, AMonsterBeatenGivesItsSpoilsAndItsFirstKillOnce) {
     const Json title = Json::parse(report["title"].get<std::string>());
     EXPECT_EQ(title["first_kill"], true);
     EXPECT_EQ(title["lv"], monster["lv"]);
-    const Json back = ownMarch();
+    const Json back = client_.awaitOwnMarch(uid_);
     EXPECT_EQ(back["action"], 3);
     EXPECT_EQ(back["result"], 1);
 
@@ -141,10 +133,10 @@ TEST_F(March, TheWoundedGoToTheHospitalsAsFarAsTheyHaveRoom) {
     });
     const Json monster = nearest(1101);
     (void)client_.ask("March.attackMonster", {{"x", monster["x"]}, {"y", monster["y"]}, {"army", {{"8001", 10}}}});
-    server_.advance(ownMarch()["end_time"].get<std::int64_t>() - server_.now());
+    server_.advance(client_.awaitOwnMarch(uid_)["end_time"].get<std::int64_t>() - server_.now());
     const Json report = client_.await("Mail.getMail")["mail"];
     EXPECT_EQ(report["sub_type"], 602);
-    const Json back = ownMarch();
+    const Json back = client_.awaitOwnMarch(uid_);
     // Four of ten fall, two of them wounded, and the hospital of 1,000 beds has one left.
     const Json fallen = report["army_attacker"][0];
     EXPECT_EQ(fallen["lost"], 4);
@@ -190,13 +182,13 @@ TEST_F(March, AnAttackOnACastleEndsOwnPeaceAndReportsToBothSides) {
     };
     const Counts before = defenderArmy();
     (void)client_.ask("March.go", {{"type", 7}, {"x", target["x"]}, {"y", target["y"]}, {"army", {{"8001", 200}}}});
-    const Json going = ownMarch();
+    const Json going = client_.awaitOwnMarch(uid_);
     EXPECT_EQ(client_.ask("World.getPoint", {{"x", castle_["x"]}, {"y", castle_["y"]}})["point"]["value"], 0)
         << "striking first ends peace";
 
     server_.advance(going["end_time"].get<std::int64_t>() - server_.now());
     const Json report = client_.await("Mail.getMail")["mail"];
-    const Json back = ownMarch();
+    const Json back = client_.awaitOwnMarch(uid_);
     const bool won = report["sub_type"] == 306;
     EXPECT_TRUE(won || report["sub_type"] == 307);
     EXPECT_EQ(back["result"], won ? 2 : 3);

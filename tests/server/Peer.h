@@ -104,6 +104,14 @@ public:
         return nullptr;
     }
 
+    /// The next change of one of the lord's own fleets; the sea's other fleets move meanwhile.
+    [[nodiscard]] Json awaitOwnMarch(std::int64_t uid) {
+        for (Json update = await("March.updated"); update.is_object(); update = await("March.updated")) {
+            if (update["march"]["uid"] == uid) return update["march"];
+        }
+        return nullptr;
+    }
+
     /// Sends a command and gives its answer.
     [[nodiscard]] Json ask(std::string_view method, Json fields = Json::object()) {
         send(method, std::move(fields));

@@ -14,15 +14,6 @@ protected:
         }
     }
 
-    /// The next change of one of the lord's own fleets; the sea's other fleets move meanwhile.
-    [[nodiscard]] Json ownMarch() {
-        for (Json update = client_.await("March.updated"); update.is_object();
-             update = client_.await("March.updated")) {
-            if (update["march"]["uid"] == uid_) return update["march"];
-        }
-        return nullptr;
-    }
-
     ServerUnderTest server_{{.seed = 8}};
     std::int64_t uid_;
     GameClient client_;
@@ -39,13 +30,13 @@ TEST_F(Scouting, ScoutsReportTheCastlesStoresAndTroopsAndComeHome) {
 
     EXPECT_EQ(client_.ask("March.scout", {{"type", 2}, {"x", target_["x"]}, {"y", target_["y"]}}),
               (Json{{"_method", "March.scout"}}));
-    const Json going = ownMarch();
+    const Json going = client_.awaitOwnMarch(uid_);
     EXPECT_EQ(going["type"], 2);
     EXPECT_EQ(going["to_uid"], owner);
 
     server_.advance(going["end_time"].get<std::int64_t>() - server_.now());
     const Json report = client_.await("Mail.getMail")["mail"];
-    const Json back = ownMarch();
+    const Json back = client_.awaitOwnMarch(uid_);
     EXPECT_EQ(report["sub_type"], 301);
     const Json title = Json::parse(report["title"].get<std::string>());
     EXPECT_EQ(title["nick"], seen.user.nick);
