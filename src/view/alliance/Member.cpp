@@ -18,9 +18,7 @@ namespace vz {
 Member::Member(Client& client, AllianceMember member) : client_(client), member_(std::move(member)) {
     setName("member");
     auto& root = addChild(client.layouts().loadLayer("layout/Layer_Member"));
-    auto& panel = root.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root.widget<Node>("panel"));
     root.widget<ImageView>("img_inviteKorvanB").setPicture(portraitPicture(member_.head, PortraitSize::large));
     root.widget<TextBox>("txt_name").setText(lordName(member_.nick));
 

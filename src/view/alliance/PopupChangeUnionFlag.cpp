@@ -19,9 +19,7 @@ PopupChangeUnionFlag::PopupChangeUnionFlag(Client& client) : client_(client) {
     setName("changeFlag");
     auto& root = addChild(client.layouts().loadLayer("layout/Layer_ChangeNation"));
     Audio& audio = client.engine().audio();
-    auto& panel = root.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root.widget<Node>("panel"));
     auto& list = root.widget<ListView>("list_nation");
     for (int first = 1; first <= FLAGS; first += 2) {
         auto& row = list.pushBack(client.layouts().loadNode("layout/Node_FlagPair"));

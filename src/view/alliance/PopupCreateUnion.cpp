@@ -24,9 +24,7 @@ PopupCreateUnion::PopupCreateUnion(Client& client)
       create_(root_.widget<Button>("btn_creat")) {
     setName("createAlliance");
     Audio& audio = client.engine().audio();
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     root_.widget<TextBox>("txt_price").setText(std::to_string(PRICE));
     showAvailable(false);
 

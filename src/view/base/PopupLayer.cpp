@@ -23,6 +23,11 @@ PopupLayer::PopupLayer(Color3 dim, double opacity) : dim_(add<Panel>()) {
                       .swallows = true});
 }
 
+void PopupLayer::holdTouchesOn(Node& panel) {
+    panel.addTouchListener(
+        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+}
+
 void PopupLayer::onEnter() {
     setContentSize(director()->designSize());
     dim_.setContentSize(contentSize());

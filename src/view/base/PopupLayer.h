@@ -19,6 +19,8 @@ public:
 
 protected:
     void onEnter() override;
+    /// The dialog's panel keeps the touches that come down on it, so that only a tap beside it reaches the dim.
+    static void holdTouchesOn(Node& panel);
 
 private:
     Panel& dim_;

@@ -48,9 +48,7 @@ LayerMoreInfo::LayerMoreInfo(Client& client, int bid, int lv, const BuildingRow&
     root_.widget<Node>("txt_note").removeFromParent();
     const std::string name(client.texts().get(row.name));
     root_.widget<TextBox>("txt_title").setText(fmt::format("{}Lv.{}", name, lv));
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, client.engine().audio());
     initScrollView();

@@ -40,9 +40,7 @@ NodeDetail::NodeDetail(Client& client, const BuildingRecord& building, const Bui
     const TextTable& texts = client.texts();
     Audio& audio = client.engine().audio();
     // Only a tap beside the sheet, on the dim, closes it.
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, audio);
     auto& picture = root_.widget<ImageView>("img_building");

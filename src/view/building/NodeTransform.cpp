@@ -56,9 +56,7 @@ NodeTransform::NodeTransform(Client& client, const BuildingRecord& building, con
       button_(root_.widget<Button>("btn_remould")) {
     const TextTable& texts = client.texts();
     Audio& audio = client.engine().audio();
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, audio);
     auto& present = root_.widget<ImageView>("img_buildingBg/img_building");

@@ -46,9 +46,7 @@ NodeUpgrade::NodeUpgrade(Client& client, const BuildingRecord& building, const B
     root_.widget<ImageView>("img_building")
         .setPicture(buildingPicture(building_.bid, buildingStage(building_.bid, building_.lv)));
     // The sheet is large: only a tap beside it, on the dim, closes it.
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, screens_.audio);
     addClickListener(upButton_, [this] { tapUpgrade(); }, screens_.audio, {.pressScale = 1.1});

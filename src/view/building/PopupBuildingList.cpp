@@ -28,8 +28,7 @@ PopupBuildingList::PopupBuildingList(Client& client, Pick onPick)
     : client_(client), onPick_(std::move(onPick)),
       root_(addChild(client.layouts().loadLayer("layout/Layer_PutMyBuilding"))) {
     auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(panel);
     const Vec2 place = panel.position();
     panel.setPosition({place.x, place.y - panel.contentSize().height});
     panel.run(moveTo(SLIDE_SECONDS, place, ease::backOut));

@@ -36,9 +36,7 @@ double filled(std::int64_t period, std::int64_t left) {
 
 PopupCageDetail::PopupCageDetail(Client& client, const WorldObject& cage)
     : client_(client), cage_(cage), root_(addChild(client.layouts().loadLayer("layout/Layer_CageDetails"))) {
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, client.engine().audio());
     if (cage_.fish) {

@@ -27,8 +27,7 @@ PopupFishList::PopupFishList(Client& client, int x, int y)
     : client_(client), x_(x), y_(y), root_(addChild(client.layouts().loadLayer("layout/Layer_PutMyFish"))),
       list_(root_.widget<ListView>("list_putMyFish")), bag_(client.stores().goods().getFish()) {
     auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(panel);
     const Vec2 place = panel.position();
     panel.setPosition({place.x, place.y - panel.contentSize().height});
     panel.run(moveTo(SLIDE_SECONDS, place, ease::backOut));

@@ -17,9 +17,7 @@ namespace vz {
 
 PopupOnFire::PopupOnFire(Client& client)
     : client_(client), root_(addChild(client.layouts().loadLayer("layout/Layer_BaseOnFire"))) {
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     Audio& audio = client.engine().audio();
     addClickListener1(
         root_.widget<Button>("btn_close"), [this] { removeFromParent(); }, audio);

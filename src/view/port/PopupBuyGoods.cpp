@@ -22,9 +22,7 @@ std::int64_t PopupBuyGoods::most(std::int64_t capacity, std::int64_t load, std::
 PopupBuyGoods::PopupBuyGoods(Client& client, int x, int y, const WarePrice& offer)
     : client_(client), x_(x), y_(y), offer_(offer), root_(addChild(client.layouts().loadLayer("layout/Layer_Buy"))),
       confirm_(root_.widget<Button>("btn_buyConfirm")) {
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     const ShipRow* ship = client.rules().ships.find(client.stores().user().getCastleLevel());
     most_ = most(ship ? ship->weight : 0, client.stores().merchant().getLoad(), client.stores().user().getStone(),
                  offer.price);

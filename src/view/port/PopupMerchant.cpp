@@ -23,9 +23,7 @@ constexpr int STARS = 5;
 
 PopupMerchant::PopupMerchant(Client& client) {
     auto& root = addChild(client.layouts().loadLayer("layout/Layer_MerchantShip"));
-    auto& panel = root.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root.widget<Node>("panel"));
     addClickListener1(
         root.widget<Button>("btn_close"), [this] { removeFromParent(); }, client.engine().audio());
 

@@ -15,9 +15,7 @@ namespace vz {
 PopupSellGoods::PopupSellGoods(Client& client, int x, int y, const CargoEntry& entry, std::int64_t price)
     : client_(client), x_(x), y_(y), entry_(entry), price_(price),
       root_(addChild(client.layouts().loadLayer("layout/Layer_SaleGoods"))) {
-    auto& panel = root_.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root_.widget<Node>("panel"));
     const TextTable& texts = client.texts();
     const WareRow* ware = client.rules().wares.find(entry.gid);
     if (ware) root_.widget<ImageView>("img_goods").setPicture(warePicture(ware->icon));

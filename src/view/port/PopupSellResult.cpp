@@ -38,9 +38,7 @@ PopupSellResult::Sums PopupSellResult::sums(const SellWares::Answer& sale, const
 PopupSellResult::PopupSellResult(Client& client, const SellWares::Answer& sale)
     : client_(client), sums_(sums(sale, client.stores().merchant().getSellGoods())) {
     auto& root = addChild(client.layouts().loadLayer("layout/Layer_Settlement"));
-    auto& panel = root.widget<Node>("panel");
-    panel.addTouchListener(
-        {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+    holdTouchesOn(root.widget<Node>("panel"));
     client.engine().audio().playEffect("sound/effect_settlement.mp3");
     const TextTable& texts = client.texts();
     // The rate shown is the port's usual tax, whatever the answer withheld.
