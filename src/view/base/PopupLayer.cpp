@@ -1,5 +1,7 @@
 #include "view/base/PopupLayer.h"
 
+#include "engine/action/Actions.h"
+#include "engine/action/Easing.h"
 #include "engine/ui/Panel.h"
 
 namespace vz {
@@ -26,6 +28,12 @@ PopupLayer::PopupLayer(Color3 dim, double opacity) : dim_(add<Panel>()) {
 void PopupLayer::holdTouchesOn(Node& panel) {
     panel.addTouchListener(
         {.began = [&panel](const Touch& touch) { return panel.hits(touch.location); }, .swallows = true});
+}
+
+void PopupLayer::slideUp(Node& panel) {
+    const Vec2 place = panel.position();
+    panel.setPosition({place.x, place.y - panel.contentSize().height});
+    panel.run(moveTo(SLIDE_SECONDS, place, ease::backOut));
 }
 
 void PopupLayer::onEnter() {

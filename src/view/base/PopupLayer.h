@@ -14,6 +14,7 @@ public:
     static constexpr double DIM_OPACITY = 60.0 / 255;
     /// Further than this, and the touch was a drag, not a tap.
     static constexpr double TAP_SLACK = 10;
+    static constexpr double SLIDE_SECONDS = 0.3;
 
     explicit PopupLayer(Color3 dim = BLACK, double opacity = DIM_OPACITY);
 
@@ -21,6 +22,8 @@ protected:
     void onEnter() override;
     /// The dialog's panel keeps the touches that come down on it, so that only a tap beside it reaches the dim.
     static void holdTouchesOn(Node& panel);
+    /// The panel rises from below the window's foot to its place, overshooting a little, as a sheet of choices does.
+    static void slideUp(Node& panel);
 
 private:
     Panel& dim_;

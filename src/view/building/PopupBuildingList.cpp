@@ -2,8 +2,6 @@
 
 #include "app/Click.h"
 #include "app/Filters.h"
-#include "engine/action/Actions.h"
-#include "engine/action/Easing.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ListView.h"
@@ -14,12 +12,6 @@
 
 namespace vz {
 
-namespace {
-
-constexpr double SLIDE_SECONDS = 0.3;
-
-} // namespace
-
 std::unique_ptr<PopupBuildingList> PopupBuildingList::create(Client& client, Pick onPick) {
     return std::unique_ptr<PopupBuildingList>(new PopupBuildingList(client, std::move(onPick)));
 }
@@ -29,9 +21,7 @@ PopupBuildingList::PopupBuildingList(Client& client, Pick onPick)
       root_(addChild(client.layouts().loadLayer("layout/Layer_PutMyBuilding"))) {
     auto& panel = root_.widget<Node>("panel");
     holdTouchesOn(panel);
-    const Vec2 place = panel.position();
-    panel.setPosition({place.x, place.y - panel.contentSize().height});
-    panel.run(moveTo(SLIDE_SECONDS, place, ease::backOut));
+    slideUp(panel);
     fill();
 }
 

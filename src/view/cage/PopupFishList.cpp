@@ -3,8 +3,6 @@
 #include "app/Click.h"
 #include "app/Strings.h"
 #include "config/SeaRules.h"
-#include "engine/action/Actions.h"
-#include "engine/action/Easing.h"
 #include "engine/platform/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -18,7 +16,6 @@ namespace vz {
 
 namespace {
 
-constexpr double SLIDE_SECONDS = 0.3;
 enum Tab : std::size_t { bag = 0, market = 1 };
 
 } // namespace
@@ -28,9 +25,7 @@ PopupFishList::PopupFishList(Client& client, int x, int y)
       list_(root_.widget<ListView>("list_putMyFish")), bag_(client.stores().goods().getFish()) {
     auto& panel = root_.widget<Node>("panel");
     holdTouchesOn(panel);
-    const Vec2 place = panel.position();
-    panel.setPosition({place.x, place.y - panel.contentSize().height});
-    panel.run(moveTo(SLIDE_SECONDS, place, ease::backOut));
+    slideUp(panel);
 
     tabs_.emplace(
         std::vector<TabBar::Tab>{{root_.widget<Button>("btn_myFish"), root_.widget<TextBox>("txt_myFish")},
