@@ -29,7 +29,7 @@ constexpr double BESIDE_LIST_AND_BAR = 260;
 /// The parchment reaches this far round the list, and clears the bar above it.
 constexpr double GROUND_MARGIN = 8;
 /// The explanation's row is this much higher than its words.
-constexpr double TIPS_PADDING = 5;
+constexpr double TIPS_PADDING = 24;
 
 } // namespace
 
@@ -96,7 +96,7 @@ void SceneCityBuffItem::fillList() {
     auto& words = tips->widget<TextBox>("txt_tips");
     words.setText(std::string(client_.texts().get(row_->tips)));
     tips->setContentSize({list_.contentSize().width, words.contentSize().height + TIPS_PADDING});
-    words.setPosition({words.position().x, tips->contentSize().height});
+    words.setPosition({words.position().x, tips->contentSize().height - TIPS_PADDING / 2});
     list_.pushBack(std::move(tips));
 
     const GoodsProxy& goods = client_.stores().goods();
